@@ -1,0 +1,35 @@
+# Sourced by run.sh and test.sh: the Debian packages the project needs, and the step
+# that installs the missing ones.
+
+# Building and running the calculator.
+BUILD_PACKAGES=(
+    g++ cmake ninja-build pkg-config
+    qt6-base-dev qt6-base-dev-tools
+    libgtest-dev
+    fonts-wqy-microhei
+)
+# Running every test: a virtual X server and a way to find windows in it.
+TEST_PACKAGES=(
+    xvfb xauth xdotool
+)
+
+# Installs whatever of the named packages is missing: as root with apt-get, otherwise
+# by printing the exact command and failing.
+ensure_packages() {
+    local missing=() package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing: ${missing[*]}"
+        apt-get update
+        DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+    else
+        echo "Missing Debian packages. Install them with:"
+        echo "  sudo apt-get install ${missing[*]}"
+        exit 1
+    fi
+}

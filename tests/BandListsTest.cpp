@@ -1,0 +1,83 @@
+#include "BandLists.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using reading::BandCode;
+
+namespace {
+
+const char *const ColourNames[10] = {"棕色", "红色", "橙色", "黄色", "绿色",
+                                     "蓝色", "紫色", "灰色", "白色", "黑色"};
+
+std::string Item(std::string name, int spaces, std::string code)
+{
+    return name + std::string(spaces, ' ') + "\\" + code;
+}
+
+// Each list, rebuilt from the colour order: digits count from brown = 1 round to
+// black = 0, the multiplier's zeros from brown = 1 up to white = 9, black none.
+TEST(BandLists, EveryItemIsNameSpacesBackslashCode)
+{
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        const std::string digit(1, static_cast<char>('0' + (i + 1) % 10));
+        const std::string firstName = i == 5 ? "篮色" : ColourNames[i];
+        const std::string firstCode = i == 9 ? " " : digit;
+        const std::string zeros(i == 9 ? 0 : i + 1, '0');
+        EXPECT_EQ(reading::FirstBandItems[i], Item(firstName, 18, firstCode));
+        EXPECT_EQ(reading::SecondBandItems[i], Item(ColourNames[i], 18, digit));
+        EXPECT_EQ(reading::MultiplierItems[i], Item(ColourNames[i], 22, zeros));
+    }
+}
+
+TEST(BandLists, WrittenOutItems)
+{
+    EXPECT_EQ(reading::FirstBandItems[0], "棕色                  \\1");
+    EXPECT_EQ(reading::FirstBandItems[9], "黑色                  \\ ");
+    EXPECT_EQ(reading::MultiplierItems[0], "棕色                      \\0");
+    EXPECT_EQ(reading::MultiplierItems[9], "黑色                      \\");
+}
+
+struct CodeCase
+{
+    const char *name;
+    std::string item;
+    std::string code;
+};
+
+class BandCodeTest : public testing::TestWithParam<CodeCase>
+{
+};
+
+TEST_P(BandCodeTest, TakesTextAfterLastSeparator)
+{
+    EXPECT_EQ(BandCode(GetParam().item), GetParam().code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, BandCodeTest,
+    testing::Values(
+        CodeCase{"FirstBlackIsSpace", std::string(reading::FirstBandItems[9]), " "},
+        CodeCase{"SecondBlackIsZero", std::string(reading::SecondBandItems[9]), "0"},
+        CodeCase{"MultiplierBlackIsEmpty", std::string(reading::MultiplierItems[9]), ""},
+        CodeCase{"MultiplierWhiteIsNineZeros", std::string(reading::MultiplierItems[8]),
+                 "000000000"},
+        CodeCase{"NoSeparatorIsWholeText", "棕色 7", "棕色 7"}, CodeCase{"EmptyText", "", ""},
+        CodeCase{"TrailingBackslash", "abc\\", ""}, CodeCase{"TrailingColon", "abc:", ""},
+        CodeCase{"LastOfSeveral", "a\\b:c\\de", "de"},
+        CodeCase{"ColonAfterBackslash", "a\\b:cd", "cd"}, CodeCase{"OnlySeparator", "\\", ""}),
+    [](const testing::TestParamInfo<CodeCase> &info) { return std::string(info.param.name); });
+
+TEST(BandLists, DigitCodesAreOneCharacterAndMultiplierCodesAreZeros)
+{
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(BandCode(reading::FirstBandItems[i]).size(), 1u);
+        EXPECT_EQ(BandCode(reading::SecondBandItems[i]).size(), 1u);
+        EXPECT_EQ(BandCode(reading::MultiplierItems[i]).find_first_not_of('0'), std::string::npos);
+    }
+}
+
+} // namespace

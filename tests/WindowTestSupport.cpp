@@ -1,0 +1,72 @@
+#include "WindowTestSupport.h"
+
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+
+Windows::Windows() : application_(std::make_unique<platform::Application>())
+{
+    // Short, so that choosing from a drop-down by mouse does not have to wait long.
+    QApplication::setDoubleClickInterval(20);
+    platform::Application::SetTitle(QStringLiteral("电阻计算器"));
+    application_->CreateForm(Form1);
+    application_->CreateForm(Form2);
+    Form1->show();
+    if (!QTest::qWaitForWindowExposed(Form1))
+        qFatal("the calculator window did not show");
+}
+
+Windows::~Windows()
+{
+    application_.reset();
+    Form1 = nullptr;
+    Form2 = nullptr;
+}
+
+bool ChooseWithMouse(QComboBox *list, int index)
+{
+    list->showPopup();
+    QAbstractItemView *view = list->view();
+    if (!QTest::qWaitForWindowExposed(view->window()))
+        return false;
+    // A drop-down ignores releases for a double-click interval after it opens, so that
+    // the click that opened it does not also choose.
+    QTest::qWait(QApplication::doubleClickInterval() + 5);
+    view->scrollTo(view->model()->index(index, 0));
+    const QRect item = view->visualRect(view->model()->index(index, 0));
+    // Items are wider than the drop-down; their names stand at the left.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, {item.left() + 8, item.center().y()});
+    return QTest::qWaitFor([&] { return !view->window()->isVisible(); }) &&
+           list->currentIndex() == index;
+}
+
+void Click(QWidget *widget, QPoint position)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, position);
+}
+
+ModalBoxes::ModalBoxes(std::function<QString()> onShow) : onShow_(std::move(onShow))
+{
+    poll_.setInterval(5);
+    QObject::connect(&poll_, &QTimer::timeout, this, [this] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        SeenBox s;
+        s.title = box->windowTitle();
+        s.text = box->text();
+        s.icon = box->icon();
+        for (QAbstractButton *button : box->buttons())
+            s.buttons << button->text();
+        if (onShow_)
+            s.whileUp = onShow_();
+        seen.push_back(s);
+        box->buttons().first()->click();
+    });
+    poll_.start();
+}

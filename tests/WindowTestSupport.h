@@ -1,0 +1,57 @@
+// What the window tests share: the two windows as the program builds them, a user's
+// way of choosing from a list, and an eye on the modal boxes the program shows.
+#pragma once
+
+#include "Application.h"
+
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QComboBox;
+
+// Builds Form1 and Form2 through the application object, as start-up does, and shows
+// the calculator window.
+class Windows
+{
+public:
+    Windows();
+    ~Windows();
+    platform::Application &application() { return *application_; }
+
+private:
+    std::unique_ptr<platform::Application> application_;
+};
+
+// Picks the item at `index` from the list's drop-down with the mouse; true when the
+// drop-down opened, closed again and the item is chosen.
+bool ChooseWithMouse(QComboBox *list, int index);
+
+// A left click at `position` in `widget`.
+void Click(QWidget *widget, QPoint position);
+
+struct SeenBox
+{
+    QString title;
+    QString text;
+    QStringList buttons;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString whileUp; // what `onShow` reported while the box was up
+};
+
+// Watches for modal message boxes while it lives, records each and presses its button.
+class ModalBoxes : public QObject
+{
+public:
+    explicit ModalBoxes(std::function<QString()> onShow = {});
+    std::vector<SeenBox> seen;
+
+private:
+    QTimer poll_;
+    std::function<QString()> onShow_;
+};

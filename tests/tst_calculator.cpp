@@ -1,0 +1,276 @@
+// The calculator window as a user meets it.
+#include "Unit1.h"
+#include "Unit2.h"
+#include "WindowTestSupport.h"
+
+#include <QAbstractItemView>
+#include <QScrollBar>
+#include <QSet>
+#include <QStyleOptionComboBox>
+#include <QTest>
+
+namespace {
+
+const QString BothBlack = QStringLiteral("第一和第二色环不可能都为黑色");
+
+QComboBox *List(int n)
+{
+    return n == 1 ? Form1->ComboBox1 : n == 2 ? Form1->ComboBox2 : Form1->ComboBox3;
+}
+
+// The rightmost column of `area` with a text-dark pixel in it, or -1: where the drawn
+// text ends.
+int TextRight(const QImage &image, QRect area)
+{
+    area &= image.rect();
+    for (int x = area.right(); x >= area.left(); --x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (QColor(image.pixel(x, y)).lightness() < 96)
+                return x;
+    return -1;
+}
+
+} // namespace
+
+class CalculatorTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsWithNothingChosenAndComputeDisabled()
+    {
+        Windows windows;
+        QCOMPARE(Form1->windowTitle(), QStringLiteral("色环电阻计算器"));
+        QVERIFY(Form1->isVisible());
+        QVERIFY(!Form2->isVisible());
+        for (int n = 1; n <= 3; ++n) {
+            QCOMPARE(List(n)->currentIndex(), -1);
+            QCOMPARE(List(n)->currentText(), QString());
+            QCOMPARE(List(n)->count(), 10);
+        }
+        QCOMPARE(Form1->Edit1->text(), QString());
+        QVERIFY(!Form1->Button1->isEnabled());
+    }
+
+    // The window's client area and position are those of the layout.
+    void geometryIsTheLayouts()
+    {
+        Windows windows;
+        QCOMPARE(Form1->size(), QSize(639, 503));
+        QCOMPARE(Form1->pos(), QPoint(98, 7));
+        QCOMPARE(Form1->ComboBox2->geometry().topLeft(), QPoint(392, 136));
+        QCOMPARE(Form1->ComboBox2->width(), 73);
+        QCOMPARE(Form1->Label1->size(), QSize(61, 16));
+        QVERIFY(Form1->Label6->width() != 232 || Form1->Label6->height() != 37);
+        QCOMPARE(Form1->Edit1->geometry(), QRect(16, 48, 201, 32));
+    }
+
+    void computeIsEnabledByTheThirdChoice_data()
+    {
+        QTest::addColumn<QList<int>>("order");
+        QTest::newRow("first, second, third") << QList<int>{1, 2, 3};
+        QTest::newRow("third, first, second") << QList<int>{3, 1, 2};
+        QTest::newRow("second, third, first") << QList<int>{2, 3, 1};
+        QTest::newRow("one list twice, then the others") << QList<int>{1, 1, 3, 2};
+    }
+
+    void computeIsEnabledByTheThirdChoice()
+    {
+        QFETCH(QList<int>, order);
+        Windows windows;
+        QSet<int> chosen;
+        for (int n : order) {
+            QVERIFY(ChooseWithMouse(List(n), 4));
+            chosen.insert(n);
+            QCOMPARE(Form1->Button1->isEnabled(), chosen.size() == 3);
+        }
+        // It stays enabled whatever is chosen next.
+        QVERIFY(ChooseWithMouse(List(2), 9));
+        QVERIFY(Form1->Button1->isEnabled());
+    }
+
+    void choosingByKeyboardCounts()
+    {
+        Windows windows;
+        for (int n = 1; n <= 3; ++n) {
+            List(n)->setFocus();
+            QTest::keyClick(List(n), Qt::Key_Down);
+        }
+        QVERIFY(Form1->Button1->isEnabled());
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        // The first item of each list: brown, brown, brown.
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("110"));
+    }
+
+    void computesFromTheCurrentChoices_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<int>("multiplier");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("brown black yellow") << 0 << 9 << 3 << "100(K)";
+        QTest::newRow("yellow violet grey") << 3 << 6 << 7 << "4700(M)";
+        QTest::newRow("black red orange") << 9 << 1 << 2 << " 2000";
+        QTest::newRow("white white black") << 8 << 8 << 9 << "99";
+    }
+
+    // Whatever the user typed into the result box is overwritten by the next compute.
+    void computesFromTheCurrentChoices()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(int, multiplier);
+        QFETCH(QString, shown);
+        Windows windows;
+        QVERIFY(ChooseWithMouse(List(1), 0));
+        QVERIFY(ChooseWithMouse(List(2), 0));
+        QVERIFY(ChooseWithMouse(List(3), 0));
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("110"));
+
+        Form1->Edit1->setFocus();
+        QTest::keyClicks(Form1->Edit1, QStringLiteral("typed"));
+        QVERIFY(ChooseWithMouse(List(1), first));
+        QVERIFY(ChooseWithMouse(List(2), second));
+        QVERIFY(ChooseWithMouse(List(3), multiplier));
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        QCOMPARE(Form1->Edit1->text(), shown);
+    }
+
+    // Black, black, yellow: the shortened reading stands while the message is up; once
+    // it is dismissed the result box is empty.
+    void bothLeadingBandsBlack()
+    {
+        Windows windows;
+        QVERIFY(ChooseWithMouse(List(1), 9));
+        QVERIFY(ChooseWithMouse(List(2), 9));
+        QVERIFY(ChooseWithMouse(List(3), 3));
+        ModalBoxes boxes([] { return Form1->Edit1->text(); });
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        QCOMPARE(boxes.seen.size(), 1u);
+        QCOMPARE(boxes.seen[0].title, QStringLiteral("电阻计算器"));
+        QCOMPARE(boxes.seen[0].text, BothBlack);
+        QCOMPARE(boxes.seen[0].whileUp, QStringLiteral(" 00(K)"));
+        QCOMPARE(Form1->Edit1->text(), QString());
+    }
+
+    void swatchesCannotBeEdited()
+    {
+        Windows windows;
+        const QString before = Form1->Edit3->text();
+        Form1->Edit3->setFocus();
+        QTest::keyClicks(Form1->Edit3, QStringLiteral("x"));
+        QCOMPARE(Form1->Edit3->text(), before);
+    }
+
+    // Starting at the first list, Tab passes over the disabled compute button.
+    void tabOrderSkipsDisabledCompute()
+    {
+        Windows windows;
+        Form1->activateWindow();
+        Form1->ComboBox1->setFocus();
+        QTRY_VERIFY(Form1->ComboBox1->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form1->ComboBox2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form1->ComboBox3);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form1->Button2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form1->Edit2);
+    }
+
+    void swatchColours_data()
+    {
+        QTest::addColumn<QString>("swatch");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("brown is maroon") << "Edit2" << QColor(128, 0, 0);
+        QTest::newRow("red") << "Edit5" << QColor(255, 0, 0);
+        QTest::newRow("orange from the start") << "Edit10" << QColor(252, 127, 1);
+        QTest::newRow("yellow") << "Edit3" << QColor(255, 255, 0);
+        QTest::newRow("green") << "Edit12" << QColor(0, 128, 0);
+        QTest::newRow("blue is the highlight")
+            << "Edit6" << QApplication::palette().color(QPalette::Highlight);
+        QTest::newRow("violet is purple") << "Edit9" << QColor(128, 0, 128);
+        QTest::newRow("grey is the midlight")
+            << "Edit4" << QApplication::palette().color(QPalette::Midlight);
+        QTest::newRow("white is the base")
+            << "Edit8" << QApplication::palette().color(QPalette::Base);
+        QTest::newRow("black") << "Edit7" << QColor(0, 0, 0);
+    }
+
+    // Read off the first paint, in the box's lower left where no text stands.
+    void swatchColours()
+    {
+        QFETCH(QString, swatch);
+        QFETCH(QColor, colour);
+        Windows windows;
+        auto *edit = Form1->findChild<QLineEdit *>(swatch);
+        QVERIFY(edit);
+        const QImage image = edit->grab().toImage();
+        QCOMPARE(QColor(image.pixel(8, image.height() / 2)).name(), colour.name());
+    }
+
+    // The drop-down is as wide as the box, shows eight rows and scrolls for the rest,
+    // and nothing of an item beyond its colour name is drawn, open or closed.
+    void dropDownShowsOnlyNames()
+    {
+        Windows windows;
+        QComboBox *list = Form1->ComboBox3;
+        list->showPopup();
+        QAbstractItemView *view = list->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        QCOMPARE(view->window()->width(), list->width());
+        const QModelIndex top = view->indexAt(QPoint(2, 2));
+        const QModelIndex bottom = view->indexAt(QPoint(2, view->viewport()->height() - 2));
+        QCOMPARE(top.row(), 0);
+        QCOMPARE(bottom.row(), 7);
+        QVERIFY(view->verticalScrollBar()->isVisible());
+        QVERIFY(view->verticalScrollBar()->maximum() > 0);
+
+        // The text drawn in the first row and in the closed box ends where the colour
+        // name ends: neither an ellipsis in its place nor anything past it.
+        const int nameWidth = QFontMetrics(view->font()).horizontalAdvance(QStringLiteral("棕色"));
+        const QRect firstRow = view->visualRect(top);
+        const int rowTextRight = TextRight(view->viewport()->grab().toImage(), firstRow);
+        QVERIFY2(rowTextRight >= firstRow.left() + nameWidth * 3 / 4,
+                 qPrintable(QString::number(rowTextRight)));
+        QVERIFY2(rowTextRight <= firstRow.left() + nameWidth + 8,
+                 qPrintable(QString::number(rowTextRight)));
+        QTest::keyClick(view, Qt::Key_Escape);
+        QTRY_VERIFY(!view->window()->isVisible());
+
+        QVERIFY(ChooseWithMouse(list, 8)); // white: nine zeros, the longest item
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, list);
+        const int closedTextRight = TextRight(list->grab().toImage(), field);
+        QVERIFY2(closedTextRight >= field.left() + nameWidth * 3 / 4,
+                 qPrintable(QString::number(closedTextRight)));
+        QVERIFY2(closedTextRight <= field.left() + nameWidth + 8,
+                 qPrintable(QString::number(closedTextRight)));
+    }
+
+    void closeEndsTheProgramWithAboutShown()
+    {
+        Windows windows;
+        bool aboutWasShown = false;
+        QTimer::singleShot(0, [&] {
+            QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+            aboutWasShown = Form2->isVisible();
+            QTest::mouseClick(Form1->Button3, Qt::LeftButton);
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        watchdog.start(10000);
+        QCOMPARE(windows.application().Run(), 0);
+        QVERIFY(aboutWasShown);
+        QVERIFY(!Form1->isVisible());
+        QVERIFY(!Form2->isVisible());
+    }
+};
+
+QTEST_MAIN(CalculatorTest)
+#include "tst_calculator.moc"

@@ -1,0 +1,224 @@
+// The stand-in platform: the error box, the timer and the application's lifetime.
+#include "Application.h"
+#include "Dialogs.h"
+#include "Form.h"
+#include "Timer.h"
+#include "WindowTestSupport.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <stdexcept>
+
+class PlatformTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { platform::Application::SetTitle(QStringLiteral("电阻计算器")); }
+
+    void errorBoxShowsTextWithFullStop_data()
+    {
+        QTest::addColumn<QString>("raised");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter gets a stop") << "Not enough timers available"
+                                            << "Not enough timers available.";
+        QTest::newRow("Chinese gets a stop") << "出错了"
+                                             << "出错了.";
+        QTest::newRow("digit gets a stop") << "code 7"
+                                           << "code 7.";
+        QTest::newRow("full stop stays one") << "Stopped."
+                                             << "Stopped.";
+        QTest::newRow("bang sorts before the stop") << "Stop!"
+                                                    << "Stop!";
+        QTest::newRow("bracket sorts before the stop") << "(none)"
+                                                       << "(none)";
+        QTest::newRow("empty stays empty") << ""
+                                           << "";
+    }
+
+    void errorBoxShowsTextWithFullStop()
+    {
+        QFETCH(QString, raised);
+        QFETCH(QString, shown);
+        ModalBoxes boxes;
+        bool after = false;
+        platform::RunHandler([&] { throw std::runtime_error(raised.toStdString()); });
+        after = true;
+        QCOMPARE(boxes.seen.size(), 1u);
+        QCOMPARE(boxes.seen[0].title, QStringLiteral("电阻计算器"));
+        QCOMPARE(boxes.seen[0].text, shown);
+        QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
+        QCOMPARE(boxes.seen[0].buttons, QStringList{"OK"});
+        QVERIFY(after);
+    }
+
+    // A failing handler connected to a signal ends there; the next signal runs again.
+    void failingHandlerLeavesProgramRunning()
+    {
+        struct Receiver : QObject
+        {
+            int runs = 0;
+            void Handler()
+            {
+                ++runs;
+                throw platform::OutOfResources("Not enough timers available");
+            }
+        } receiver;
+        QPushButton button;
+        platform::Connect(&button, &QPushButton::clicked, &receiver, &Receiver::Handler);
+        ModalBoxes boxes;
+        button.click();
+        button.click();
+        QCOMPARE(receiver.runs, 2);
+        QCOMPARE(boxes.seen.size(), 2u);
+        QCOMPARE(boxes.seen[1].text, QStringLiteral("Not enough timers available."));
+    }
+
+    void messageBoxHasTitleTextOneOkAndNoIcon()
+    {
+        ModalBoxes boxes;
+        platform::ShowMessage(QStringLiteral("请输入色环电阻对应的颜色值"));
+        QCOMPARE(boxes.seen.size(), 1u);
+        QCOMPARE(boxes.seen[0].title, QStringLiteral("电阻计算器"));
+        QCOMPARE(boxes.seen[0].text, QStringLiteral("请输入色环电阻对应的颜色值"));
+        QCOMPARE(boxes.seen[0].buttons, QStringList{"OK"});
+        QCOMPARE(boxes.seen[0].icon, QMessageBox::NoIcon);
+    }
+
+    // While a message box is up, timers keep ticking.
+    void timerTicksWhileMessageBoxIsUp()
+    {
+        platform::Timer timer;
+        int ticks = 0;
+        timer.SetInterval(1);
+        timer.SetOnTimer([&] { ++ticks; });
+        timer.SetEnabled(true);
+        ModalBoxes boxes([&] {
+            const int before = ticks;
+            QTest::qWait(200);
+            return QString::number(ticks - before);
+        });
+        platform::ShowMessage(QStringLiteral("wait"));
+        QCOMPARE(boxes.seen.size(), 1u);
+        QVERIFY2(boxes.seen[0].whileUp.toInt() > 0, qPrintable(boxes.seen[0].whileUp));
+    }
+
+    void timerKeepsItsIntervalAndTicksNoFasterThanTheShortestPeriod()
+    {
+        platform::Timer timer;
+        int ticks = 0;
+        timer.SetInterval(1);
+        timer.SetOnTimer([&] { ++ticks; });
+        timer.SetEnabled(true);
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_VERIFY(ticks >= 3);
+        timer.SetEnabled(false);
+        QCOMPARE(timer.Interval(), 1);
+        const qint64 allowed = clock.elapsed() / platform::Timer::ShortestPeriodMs + 1;
+        QVERIFY2(ticks <= allowed,
+                 qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(clock.elapsed())));
+    }
+
+    // Re-enabling an enabled timer must not restart its period: were it restarted every
+    // few milliseconds, it would never tick.
+    void enablingAnEnabledTimerDoesNotRestartIt()
+    {
+        platform::Timer timer;
+        int ticks = 0;
+        timer.SetInterval(1);
+        timer.SetOnTimer([&] { ++ticks; });
+        timer.SetEnabled(true);
+        QElapsedTimer clock;
+        clock.start();
+        while (ticks == 0 && clock.elapsed() < 2000) {
+            timer.SetEnabled(true);
+            QTest::qWait(4);
+        }
+        QVERIFY(ticks > 0);
+    }
+
+    void failedStartRaisesAndCountsAsEnabled()
+    {
+        platform::Timer timer;
+        int ticks = 0;
+        timer.SetInterval(1);
+        timer.SetOnTimer([&] { ++ticks; });
+        platform::Timer::FailStartsForTesting(true);
+        QVERIFY_THROWS_EXCEPTION(platform::OutOfResources, timer.SetEnabled(true));
+        // Already enabled: no new attempt, so nothing is raised.
+        timer.SetEnabled(true);
+        platform::Timer::FailStartsForTesting(false);
+        QVERIFY(timer.Enabled());
+        QTest::qWait(100);
+        QCOMPARE(ticks, 0);
+        timer.SetEnabled(false);
+        timer.SetEnabled(true);
+        QTRY_VERIFY(ticks > 0);
+    }
+
+    void backgroundClickIsOnlyOnBareBackground()
+    {
+        platform::Form form;
+        form.resize(200, 200);
+        auto *label = new QLabel(QStringLiteral("label"), &form);
+        label->setGeometry(10, 10, 80, 20);
+        auto *disabled = new QPushButton(QStringLiteral("off"), &form);
+        disabled->setGeometry(10, 50, 80, 30);
+        disabled->setEnabled(false);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        int clicks = 0;
+        connect(&form, &platform::Form::Clicked, [&] { ++clicks; });
+
+        Click(label, {5, 5});
+        Click(disabled, {5, 5});
+        QTest::mouseClick(&form, Qt::RightButton, {}, {150, 150});
+        QCOMPARE(clicks, 0);
+        // Pressed on the background, released on the label: no click.
+        QTest::mousePress(&form, Qt::LeftButton, {}, {150, 150});
+        QTest::mouseRelease(&form, Qt::LeftButton, {}, {20, 15});
+        QCOMPARE(clicks, 0);
+        Click(&form, {150, 150});
+        QCOMPARE(clicks, 1);
+    }
+
+    // Closing the main window ends the loop even while another window shows; closing
+    // another window only hides it.
+    void closingMainWindowEndsTheProgram()
+    {
+        platform::Application application;
+        platform::Form *main = nullptr;
+        platform::Form *other = nullptr;
+        application.CreateForm(main);
+        application.CreateForm(other);
+        QVERIFY(!main->isVisible());
+        QVERIFY(!other->isVisible());
+
+        bool mainShownAtStart = false;
+        bool mainStillShownAfterOtherClosed = false;
+        QTimer::singleShot(0, [&] {
+            mainShownAtStart = main->isVisible();
+            other->Show();
+            other->close();
+            QTimer::singleShot(20, [&] {
+                mainStillShownAfterOtherClosed = main->isVisible() && !other->isVisible();
+                other->Show();
+                main->close();
+            });
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        watchdog.start(10000);
+        QCOMPARE(application.Run(), 0);
+        QVERIFY(mainShownAtStart);
+        QVERIFY(mainStillShownAfterOtherClosed);
+    }
+};
+
+QTEST_MAIN(PlatformTest)
+#include "tst_platform.moc"

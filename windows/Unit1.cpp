@@ -1,0 +1,120 @@
+#include "Unit1.h"
+
+#include "BandLists.h"
+#include "Dialogs.h"
+#include "ResistanceReading.h"
+#include "SelectionList.h"
+#include "Text.h"
+#include "Unit2.h"
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+
+class EditResultBox final : public reading::ResultBox
+{
+public:
+    explicit EditResultBox(QLineEdit *edit) : edit_(edit) {}
+    void Set(std::string_view text) override { edit_->setText(platform::FromUtf8(text)); }
+    void Clear() override { edit_->clear(); }
+
+private:
+    QLineEdit *edit_;
+};
+
+class PlatformMessageBox final : public reading::MessageBox
+{
+public:
+    void Show(std::string_view text) override { platform::ShowMessage(platform::FromUtf8(text)); }
+};
+
+std::string ChosenCode(const QComboBox *list)
+{
+    return reading::BandCode(list->itemText(list->currentIndex()).toStdString());
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : platform::Form(parent)
+{
+    setupUi(this);
+    AutoSizeLabels();
+    platform::FillSelectionList(ComboBox1, reading::FirstBandItems);
+    platform::FillSelectionList(ComboBox2, reading::SecondBandItems);
+    platform::FillSelectionList(ComboBox3, reading::MultiplierItems);
+    move(98, 7);
+
+    using platform::Connect;
+    Connect(ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Click);
+    Connect(ComboBox2, &QComboBox::activated, this, &TForm1::ComboBox2Click);
+    Connect(ComboBox3, &QComboBox::activated, this, &TForm1::ComboBox3Click);
+    Connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    Connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    Connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    Connect(this, &platform::Form::Clicked, this, &TForm1::FormClick);
+
+    FormCreate();
+}
+
+void TForm1::FormCreate()
+{
+    Button1->setEnabled(false);
+    // Orange, 98300 ($017FFC): the layout leaves this swatch without a colour.
+    platform::SetBackgroundColor(Edit10, QColor(252, 127, 1));
+}
+
+void TForm1::EnableComputeWhenAllChosen()
+{
+    if (ComboBox1->currentText().isEmpty())
+        return;
+    if (ComboBox2->currentText().isEmpty())
+        return;
+    if (ComboBox3->currentText().isEmpty())
+        return;
+    Button1->setEnabled(true);
+}
+
+void TForm1::ComboBox1Click()
+{
+    EnableComputeWhenAllChosen();
+}
+void TForm1::ComboBox2Click()
+{
+    EnableComputeWhenAllChosen();
+}
+void TForm1::ComboBox3Click()
+{
+    EnableComputeWhenAllChosen();
+}
+
+void TForm1::Button1Click()
+{
+    const std::string Code1 = ChosenCode(ComboBox1);
+    const std::string Code2 = ChosenCode(ComboBox2);
+    const std::string Code3 = ChosenCode(ComboBox3);
+    EditResultBox result(Edit1);
+    PlatformMessageBox messages;
+    reading::ReadResistance(Code1, Code2, Code3, result, messages);
+}
+
+void TForm1::Button2Click()
+{
+    Form2->Timer1->SetEnabled(true);
+    Form2->Show();
+    Form2->Label1->move(72, Form2->Label1->y());
+    Form2->Label1->move(Form2->Label1->x(), 272);
+}
+
+void TForm1::FormClick()
+{
+    if (Form2->Timer1->Enabled()) {
+        Form2->Timer1->SetEnabled(false);
+        Form2->close();
+    }
+}
+
+void TForm1::Button3Click()
+{
+    Form2->close();
+    close();
+}

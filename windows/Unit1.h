@@ -1,0 +1,33 @@
+// The calculator window: three band lists, the colour chart, the result and the buttons.
+//
+// The layout, fonts and colours are data in Unit1.ui: fonts (pixel heights, bold) and
+// colours are each control's style sheet there, and system colours are written as
+// palette(...) so they follow the desktop's scheme. Labels with the property autoSize
+// fit their text.
+#pragma once
+
+#include "Form.h"
+#include "ui_Unit1.h"
+
+class TForm1 : public platform::Form, public Ui::TForm1
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    void FormCreate();
+    void ComboBox1Click();
+    void ComboBox2Click();
+    void ComboBox3Click();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void FormClick();
+
+private:
+    // What each list's choice handler does: all three lists choose the compute button.
+    void EnableComputeWhenAllChosen();
+};
+
+extern TForm1 *Form1;

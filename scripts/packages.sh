@@ -8,9 +8,12 @@ BUILD_PACKAGES=(
     libgtest-dev
     fonts-wqy-microhei
 )
-# Running every test: a virtual X server and a way to find windows in it.
+# Running every test: a virtual X server and a way to find windows in it, clang with
+# its fuzzer runtime, and valgrind.
 TEST_PACKAGES=(
     xvfb xauth xdotool
+    clang libclang-rt-14-dev
+    valgrind
 )
 
 # Installs whatever of the named packages is missing: as root with apt-get, otherwise

@@ -47,6 +47,11 @@ struct CodeCase
     std::string code;
 };
 
+void PrintTo(const CodeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class BandCodeTest : public testing::TestWithParam<CodeCase>
 {
 };

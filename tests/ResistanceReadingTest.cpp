@@ -114,6 +114,11 @@ struct Row
     const char *shown;
 };
 
+void PrintTo(const Row &row, std::ostream *os)
+{
+    *os << row.shown;
+}
+
 class FourSevenTest : public testing::TestWithParam<Row>
 {
 };
@@ -136,6 +141,11 @@ struct Case
     std::string code1, code2, code3;
     std::vector<std::string> events;
 };
+
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class EffectsTest : public testing::TestWithParam<Case>
 {

@@ -36,7 +36,7 @@ bool ChooseWithMouse(QComboBox *list, int index)
         return false;
     // A drop-down ignores releases for a double-click interval after it opens, so that
     // the click that opened it does not also choose.
-    QTest::qWait(QApplication::doubleClickInterval() + 5);
+    QTest::qWait(QApplication::doubleClickInterval() + 1);
     view->scrollTo(view->model()->index(index, 0));
     const QRect item = view->visualRect(view->model()->index(index, 0));
     // Items are wider than the drop-down; their names stand at the left.

@@ -1,0 +1,101 @@
+// Any bytes, as an item for BandCode and as three codes for ReadResistance: nothing may
+// crash or throw, and the outputs keep the promises the reading makes.
+#include "BandLists.h"
+#include "ResistanceReading.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+bool EndsWith(std::string_view text, std::string_view end)
+{
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+struct Outputs : reading::ResultBox, reading::MessageBox
+{
+    std::string shown;
+    std::string lastSet; // what the last Set put there, cleared or not
+    std::vector<std::string> messages;
+    bool clearedLast = false;
+    void Set(std::string_view text) override
+    {
+        shown = lastSet = std::string(text);
+        clearedLast = false;
+    }
+    void Clear() override
+    {
+        shown.clear();
+        clearedLast = true;
+    }
+    void Show(std::string_view text) override { messages.emplace_back(text); }
+};
+
+void CheckBandCode(std::string_view item)
+{
+    const std::string code = reading::BandCode(item);
+    Check(code.size() <= item.size());
+    Check(item.substr(item.size() - code.size()) == code);
+    Check(code.find_first_of("\\:") == std::string::npos);
+    if (code.size() < item.size()) {
+        const char before = item[item.size() - code.size() - 1];
+        Check(before == '\\' || before == ':');
+    }
+}
+
+void CheckReading(std::string_view code1, std::string_view code2, std::string_view code3)
+{
+    Outputs out;
+    reading::ReadResistance(code1, code2, code3, out, out);
+    const std::string joined = std::string(code1) + std::string(code2) + std::string(code3);
+    const std::size_t z = code3.size();
+    const std::string &text = out.lastSet;
+
+    // The mark depends on the length of the multiplier's code alone.
+    if (z >= 6)
+        Check(EndsWith(text, "(M)"));
+    if (z == 4 || z == 5)
+        Check(EndsWith(text, "(K)"));
+    if (z <= 3)
+        Check(text == joined);
+    // The two leading characters always stay.
+    Check(text.compare(0, std::min<std::size_t>(2, joined.size()), joined, 0,
+                       std::min<std::size_t>(2, joined.size())) == 0);
+    const std::size_t removed = z >= 6 ? 6 : z >= 4 ? 3 : 0;
+    const std::size_t removable = joined.size() > 2 ? joined.size() - 2 : 0;
+    const std::size_t mark = z >= 4 ? 3 : 0;
+    Check(text.size() == joined.size() - std::min(removed, removable) + mark);
+
+    const bool bothBlack = code1 == " " && code2 == "0";
+    std::size_t expectedMessages = (joined.empty() ? 1 : 0) + (bothBlack ? 1 : 0);
+    Check(out.messages.size() == expectedMessages);
+    Check(out.clearedLast == bothBlack);
+    Check(out.shown == (bothBlack ? std::string() : text));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char *>(data), size);
+    CheckBandCode(bytes);
+    if (size < 2)
+        return 0;
+    // The first two bytes say where to cut the rest into three codes.
+    const std::string_view rest = bytes.substr(2);
+    const std::size_t cut1 = static_cast<std::uint8_t>(bytes[0]) % (rest.size() + 1);
+    const std::size_t cut2 = cut1 + static_cast<std::uint8_t>(bytes[1]) % (rest.size() - cut1 + 1);
+    CheckReading(rest.substr(0, cut1), rest.substr(cut1, cut2 - cut1), rest.substr(cut2));
+    return 0;
+}

@@ -1,0 +1,238 @@
+// A long, seeded run of random user actions against the real windows. After every step
+// the windows must show what the user has done: the compute button, the reading, the
+// About window, its timer and its credit. On failure it names the seed and the step;
+// SOAK_SEED and SOAK_STEPS repeat or lengthen a run.
+#include "Timer.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "WindowTestSupport.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <array>
+#include <random>
+
+namespace {
+
+QComboBox *List(int n)
+{
+    return std::array{Form1->ComboBox1, Form1->ComboBox2, Form1->ComboBox3}[n];
+}
+
+// The reading for three list positions, worked out from the colours' values: the two
+// digits, then the multiplier's zeros less the three or six that "(K)" or "(M)" stand
+// for; a black first band shows as a space. Empty for two black leading bands, whose
+// reading the program refuses.
+QString ExpectedReading(int first, int second, int multiplier)
+{
+    const int d1 = (first + 1) % 10;
+    const int d2 = (second + 1) % 10;
+    const int power = multiplier == 9 ? 0 : multiplier + 1;
+    if (d1 == 0 && d2 == 0)
+        return {};
+    const int shift = power >= 6 ? 6 : power >= 4 ? 3 : 0;
+    const QString mark = power >= 6 ? "(M)" : power >= 4 ? "(K)" : "";
+    return (d1 == 0 ? QStringLiteral(" ") : QString::number(d1)) + QString::number(d2) +
+           QString(power - shift, QLatin1Char('0')) + mark;
+}
+
+// Where a user may click on the calculator window, and whether it is bare background.
+struct Spot
+{
+    QWidget *(*widget)();
+    QPoint at;
+    bool background;
+};
+
+const Spot Spots[] = {
+    {[]() -> QWidget * { return Form1; }, {10, 10}, true},
+    {[]() -> QWidget * { return Form1; }, {240, 80}, true},
+    {[]() -> QWidget * { return Form1; }, {620, 300}, true},
+    {[]() -> QWidget * { return Form1; }, {280, 400}, true},
+    {[]() -> QWidget * { return Form1->Label1; }, {5, 5}, false},
+    {[]() -> QWidget * { return Form1->Label6; }, {20, 10}, false},
+    {[]() -> QWidget * { return Form1->Panel1; }, {5, 5}, false},
+    {[]() -> QWidget * { return Form1->Label4; }, {10, 10}, false},
+    {[]() -> QWidget * { return Form1->Edit7; }, {10, 10}, false},
+    {[]() -> QWidget * { return Form1->GroupBox1; }, {5, 5}, false},
+    {[]() -> QWidget * { return Form1->Edit1; }, {10, 10}, false},
+};
+
+struct Model
+{
+    std::array<int, 3> chosen{-1, -1, -1};
+    QString result;
+    bool aboutShown = false;
+    bool timerOn = false;
+    bool timerTicks = false; // on, and really started
+    bool opened = false;
+    int creditTop = 256;
+};
+
+} // namespace
+
+class SoakTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void randomUserActions()
+    {
+        const quint32 seed = qEnvironmentVariableIsSet("SOAK_SEED")
+                                 ? qEnvironmentVariableIntValue("SOAK_SEED")
+                                 : 20261215u;
+        const int steps = qEnvironmentVariableIsSet("SOAK_STEPS")
+                              ? qEnvironmentVariableIntValue("SOAK_STEPS")
+                              : 20000;
+        qInfo("seed %u, %d steps", seed, steps);
+        std::mt19937 random(seed);
+        auto roll = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+
+        Windows windows;
+        // Drop-downs take the choosing click after a double-click interval; keep it short.
+        QApplication::setDoubleClickInterval(1);
+        Model model;
+        int errorBoxes = 0;
+        ModalBoxes boxes;
+        QElapsedTimer clock;
+        clock.start();
+
+        for (int step = 0; step < steps; ++step) {
+            const QString where = QStringLiteral("seed %1, step %2").arg(seed).arg(step);
+            const int action = roll(100);
+            const std::size_t boxesBefore = boxes.seen.size();
+            QString expectBox;
+            if (action < 6) { // a pick by mouse
+                const int n = roll(3), index = roll(10);
+                QVERIFY2(ChooseWithMouse(List(n), index), qPrintable(where));
+                model.chosen[n] = index;
+            } else if (action < 30) { // a pick by key
+                const int n = roll(3);
+                QComboBox *list = List(n);
+                list->setFocus();
+                const int key = roll(4);
+                const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End};
+                QTest::keyClick(list, keys[key]);
+                int &c = model.chosen[n];
+                if (keys[key] == Qt::Key_Down)
+                    c = c < 9 ? c + 1 : 9;
+                else if (keys[key] == Qt::Key_Up)
+                    c = c > 0 ? c - 1 : c;
+                else if (keys[key] == Qt::Key_Home)
+                    c = 0;
+                else
+                    c = 9;
+            } else if (action < 45) { // compute
+                QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+                const bool enabled =
+                    model.chosen[0] >= 0 && model.chosen[1] >= 0 && model.chosen[2] >= 0;
+                if (enabled) {
+                    model.result =
+                        ExpectedReading(model.chosen[0], model.chosen[1], model.chosen[2]);
+                    if (model.chosen[0] == 9 && model.chosen[1] == 9)
+                        expectBox = QStringLiteral("第一和第二色环不可能都为黑色");
+                }
+            } else if (action < 53) { // typing into the result box
+                Form1->Edit1->setFocus();
+                const QString texts[] = {QStringLiteral("12k"), QStringLiteral("电阻"),
+                                         QString(QChar(0x7)) + "\t\x1b", QStringLiteral(" ")};
+                // Any characters, control characters too, as a keyboard would send them.
+                for (const QChar c : texts[roll(4)])
+                    QTest::sendKeyEvent(QTest::Click, Form1->Edit1, Qt::Key_unknown, QString(c),
+                                        Qt::NoModifier);
+                QTest::keyClick(Form1->Edit1, roll(2) ? Qt::Key_Backspace : Qt::Key_Return);
+                model.result = Form1->Edit1->text();
+            } else if (action < 57) { // pasting into the result box
+                const QString texts[] = {QString(10000, QLatin1Char('9')),
+                                         QStringLiteral("a\nb\rc") + QChar(0) +
+                                             QStringLiteral("d\x7f"),
+                                         QStringLiteral("4700(K)")};
+                QApplication::clipboard()->setText(texts[roll(3)]);
+                Form1->Edit1->setFocus();
+                if (roll(2))
+                    Form1->Edit1->selectAll();
+                QTest::keyClick(Form1->Edit1, Qt::Key_V, Qt::ControlModifier);
+                model.result = Form1->Edit1->text();
+            } else if (action < 67) { // About, sometimes with no timer to be had
+                const bool fail = roll(8) == 0;
+                platform::Timer::FailStartsForTesting(fail);
+                QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+                platform::Timer::FailStartsForTesting(false);
+                if (!model.timerOn && fail) {
+                    model.timerOn = true;
+                    model.timerTicks = false;
+                    expectBox = QStringLiteral("Not enough timers available.");
+                    ++errorBoxes;
+                } else {
+                    if (!model.timerOn)
+                        model.timerTicks = true;
+                    model.timerOn = true;
+                    model.aboutShown = true;
+                    model.opened = true;
+                    model.creditTop = 272;
+                }
+            } else if (action < 80) { // a click somewhere on the calculator window
+                const Spot &spot = Spots[roll(std::size(Spots))];
+                Click(spot.widget(), spot.at);
+                if (spot.background && model.timerOn) {
+                    model.timerOn = model.timerTicks = false;
+                    model.aboutShown = false;
+                }
+            } else if (action < 85) { // the About window closed from its title bar
+                Form2->close();
+                model.aboutShown = false;
+            } else { // ticks
+                if (model.timerTicks) {
+                    const int ticks = 1 + roll(400);
+                    int top = Form2->Label1->y();
+                    for (int i = 0; i < ticks; ++i) {
+                        Form2->Timer1Timer();
+                        top = top - 1 == -50 ? 280 : top - 1;
+                        QVERIFY2(Form2->Label1->y() != -50, qPrintable(where));
+                    }
+                    model.creditTop = top;
+                    QVERIFY2(Form2->Label1->y() == model.creditTop, qPrintable(where));
+                }
+            }
+
+            // What the user must see now.
+            const bool allChosen =
+                model.chosen[0] >= 0 && model.chosen[1] >= 0 && model.chosen[2] >= 0;
+            for (int n = 0; n < 3; ++n)
+                QVERIFY2(List(n)->currentIndex() == model.chosen[n], qPrintable(where));
+            QVERIFY2(Form1->Button1->isEnabled() == allChosen, qPrintable(where));
+            QVERIFY2(Form1->Edit1->text() == model.result,
+                     qPrintable(where + ": " + Form1->Edit1->text().left(40) + " vs " +
+                                model.result.left(40)));
+            QVERIFY2(Form2->isVisible() == model.aboutShown, qPrintable(where));
+            QVERIFY2(Form2->Timer1->Enabled() == model.timerOn, qPrintable(where));
+            QVERIFY2(Form1->isVisible(), qPrintable(where));
+            if (model.opened) {
+                // The live timer may have moved the credit between checks, never to -50.
+                QVERIFY2(Form2->Label1->x() == 72, qPrintable(where));
+                QVERIFY2(Form2->Label1->y() > -50 && Form2->Label1->y() <= 280, qPrintable(where));
+                if (!model.timerTicks)
+                    QVERIFY2(Form2->Label1->y() == model.creditTop, qPrintable(where));
+            } else {
+                QVERIFY2(Form2->Label1->pos() == QPoint(40, 256), qPrintable(where));
+            }
+            if (expectBox.isEmpty()) {
+                QVERIFY2(boxes.seen.size() == boxesBefore, qPrintable(where));
+            } else {
+                QVERIFY2(boxes.seen.size() == boxesBefore + 1, qPrintable(where));
+                QVERIFY2(boxes.seen.back().text == expectBox, qPrintable(where));
+                QVERIFY2(boxes.seen.back().title == QStringLiteral("电阻计算器"),
+                         qPrintable(where));
+            }
+            model.creditTop = Form2->Label1->y();
+        }
+        qInfo("%d steps in %lld ms, %d error boxes", steps, clock.elapsed(), errorBoxes);
+    }
+};
+
+QTEST_MAIN(SoakTest)
+#include "tst_soak.moc"

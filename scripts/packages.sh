@@ -9,11 +9,12 @@ BUILD_PACKAGES=(
     fonts-wqy-microhei
 )
 # Running every test: a virtual X server and a way to find windows in it, clang with
-# its fuzzer runtime, and valgrind.
+# its fuzzer runtime, valgrind, and the tools that make and check the Debian package.
 TEST_PACKAGES=(
     xvfb xauth xdotool
     clang libclang-rt-14-dev
     valgrind
+    dpkg-dev file desktop-file-utils appstream
 )
 
 # Installs whatever of the named packages is missing: as root with apt-get, otherwise

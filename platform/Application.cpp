@@ -1,7 +1,9 @@
 #include "Application.h"
 
 #include "Form.h"
+#include "SelectionList.h"
 
+#include <QAccessible>
 #include <QApplication>
 
 namespace platform {
@@ -13,6 +15,13 @@ QString &StoredTitle()
     return title;
 }
 } // namespace
+
+Application::Application()
+{
+    // Before any window exists: the toolkit keeps the first interface it makes for a
+    // control, and a window makes them as its layout is loaded.
+    QAccessible::installFactory(SelectionListAccessibility);
+}
 
 Application::~Application()
 {

@@ -18,7 +18,7 @@ class Form;
 class Application
 {
 public:
-    Application() = default;
+    Application();
     Application(const Application &) = delete;
     Application &operator=(const Application &) = delete;
     ~Application();

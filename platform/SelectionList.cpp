@@ -3,6 +3,7 @@
 #include "Text.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QProxyStyle>
 
@@ -24,7 +25,101 @@ public:
     }
 };
 
+// What a screen reader hears of a list: its caption as the name, and as its text the part
+// of the chosen item that shows, never what lies out of sight. Qt's own interface names
+// a non-editable list after its whole current item.
+class SelectionListAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit SelectionListAccessible(QComboBox *list)
+        : QAccessibleWidget(list, QAccessible::ComboBox)
+    {
+    }
+
+    QComboBox *list() const { return static_cast<QComboBox *>(object()); }
+    QString shown() const
+    {
+        const QVariant name = list()->currentData(Qt::AccessibleTextRole);
+        return name.isValid() ? name.toString() : list()->currentText();
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return list()->accessibleName();
+        if (kind == QAccessible::Value)
+            return shown();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = list()->view()->isVisible();
+        state.readOnly = true;
+        return state;
+    }
+
+    // The drop-down's items, as Qt's own interface offers them.
+    int childCount() const override { return 1; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && child->object() == list()->view() ? 0 : -1;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == showMenuAction())
+            list()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+    // The text: the shown part of the chosen item, read-only, no caret or selection.
+    QString text(int start, int end) const override { return shown().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(shown().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QString attributes(int offset, int *start, int *end) const override
+    {
+        *start = *end = offset;
+        return {};
+    }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+};
+
 } // namespace
+
+QAccessibleInterface *SelectionListAccessibility(const QString &, QObject *object)
+{
+    auto *list = qobject_cast<QComboBox *>(object);
+    if (list && !list->isEditable())
+        return new SelectionListAccessible(list);
+    return nullptr;
+}
 
 void FillSelectionList(QComboBox *list, const std::array<std::string_view, 10> &items)
 {
@@ -37,8 +132,13 @@ void FillSelectionList(QComboBox *list, const std::array<std::string_view, 10> &
     list->view()->setTextElideMode(Qt::ElideNone);
     // The drop-down was made under the style's own hint, without a scroll bar.
     list->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    for (std::string_view item : items)
-        list->addItem(FromUtf8(item));
+    for (std::string_view item : items) {
+        // The name ends where the spaces that push the rest out of sight begin.
+        const QString text = FromUtf8(item);
+        list->addItem(text);
+        list->setItemData(list->count() - 1, text.left(text.indexOf(QStringLiteral("  "))),
+                          Qt::AccessibleTextRole);
+    }
     // Adding to an empty list selects the first item; the user has not chosen yet.
     list->setCurrentIndex(-1);
     // The box is as high as its font needs, whatever height the layout stored.

@@ -9,12 +9,14 @@ BUILD_PACKAGES=(
     fonts-wqy-microhei
 )
 # Running every test: a virtual X server and a way to find windows in it, clang with
-# its fuzzer runtime, valgrind, and the tools that make and check the Debian package.
+# its fuzzer runtime, valgrind, the tools that make and check the Debian package, and
+# the accessibility bus with its Python client.
 TEST_PACKAGES=(
     xvfb xauth xdotool
     clang libclang-rt-14-dev
     valgrind
     dpkg-dev file desktop-file-utils appstream
+    dbus at-spi2-core python3-pyatspi
 )
 
 # Installs whatever of the named packages is missing: as root with apt-get, otherwise

@@ -4,6 +4,7 @@
 #include "WindowTestSupport.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QScrollBar>
 #include <QSet>
 #include <QStyleOptionComboBox>
@@ -250,6 +251,21 @@ private slots:
                  qPrintable(QString::number(closedTextRight)));
         QVERIFY2(closedTextRight <= field.left() + nameWidth + 8,
                  qPrintable(QString::number(closedTextRight)));
+    }
+
+    // A screen reader hears a list by its caption and the chosen colour's name alone.
+    void listsAreHeardByCaptionAndColourName()
+    {
+        Windows windows;
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(Form1->ComboBox3);
+        QVERIFY(list);
+        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("第三色环"));
+        QCOMPARE(list->text(QAccessible::Value), QString());
+        QVERIFY(ChooseWithMouse(Form1->ComboBox3, 8));
+        QCOMPARE(list->text(QAccessible::Value), QStringLiteral("白色"));
+        QVERIFY(list->textInterface());
+        QCOMPARE(list->textInterface()->text(0, list->textInterface()->characterCount()),
+                 QStringLiteral("白色"));
     }
 
     void closeEndsTheProgramWithAboutShown()

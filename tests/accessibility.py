@@ -1,0 +1,137 @@
+#!/usr/bin/python3
+"""What a screen reader hears of the calculator, read through the accessibility bus.
+
+Run inside a D-Bus session and an X server (accessibility.sh does both): starts the
+program, then reads the lists, the result box, the buttons, the swatches and the
+message box through AT-SPI, choosing and computing with the keyboard and mouse.
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+program = sys.argv[1]
+failures = []
+passes = 0
+
+
+def check(condition, what):
+    global passes
+    print(("ok   " if condition else "FAIL ") + what)
+    if condition:
+        passes += 1
+    else:
+        failures.append(what)
+
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def find_app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name == "resistor-calculator":
+            return app
+    return None
+
+
+def wait_for(predicate, seconds=20.0):
+    end = time.time() + seconds
+    while time.time() < end:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.2)
+    return None
+
+
+def text_of(node):
+    try:
+        text = node.queryText()
+        return text.getText(0, -1)
+    except NotImplementedError:
+        return None
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def click(x, y):
+    # The window stands at 98, 7 with no window manager to move it.
+    xdotool("mousemove", str(98 + x), str(7 + y), "click", "1")
+    time.sleep(0.6)
+
+
+environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+process = subprocess.Popen([program], env=environment)
+try:
+    app = wait_for(find_app)
+    check(app is not None, "the program is on the accessibility bus")
+    if app is None:
+        sys.exit(1)
+    frame = wait_for(lambda: next((w for w in app if w and w.name == "色环电阻计算器"), None))
+    check(frame is not None, "the window is named 色环电阻计算器")
+    nodes = list(descendants(frame))
+
+    lists = [n for n in nodes if n.getRole() == pyatspi.ROLE_COMBO_BOX]
+    check([n.name for n in lists] == ["第一色环", "第二色环", "第三色环"],
+          "the lists are named by their captions: %s" % [n.name for n in lists])
+    check(all(text_of(n) == "" for n in lists), "nothing is chosen at start")
+
+    buttons = sorted(n.name for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+    check(buttons == sorted(["电阻值", "关于 ' ' '", "关闭"]), "the buttons: %s" % buttons)
+
+    edits = [n for n in nodes if n.getRole() == pyatspi.ROLE_TEXT]
+    swatches = sorted(n.name for n in edits if n.name != "电阻值")
+    check(swatches == sorted(["棕色", "红色", "橙色", "黄色", "绿色",
+                              "蓝色", "紫色", "灰色", "白色", "黑色"]),
+          "the swatches are named by their colours: %s" % swatches)
+    result = next((n for n in edits if n.name == "电阻值"), None)
+    check(result is not None, "the result box is named 电阻值")
+
+    # Brown, black, brown, chosen with the keyboard in each list's drop-down.
+    for left, key in ((256, "Home"), (392, "End"), (520, "Home")):
+        click(left + 20, 136 + 8)
+        xdotool("key", key, "Return")
+        time.sleep(0.4)
+    chosen = [text_of(n) for n in lists]
+    check(chosen == ["棕色", "黑色", "棕色"], "the chosen colours are heard by name: %s" % chosen)
+    check(not any("\\" in (n.name + (text_of(n) or "")) for n in lists),
+          "no backslash or code is heard")
+
+    click(256 + 40, 432 + 28)
+    check(wait_for(lambda: text_of(result) == "100") is not None,
+          "the result box reads 100: %r" % text_of(result))
+
+    # Black, black: the message box is heard with its caption and text.
+    click(256 + 20, 136 + 8)
+    xdotool("key", "End", "Return")
+    time.sleep(0.4)
+    click(256 + 40, 432 + 28)
+
+    def message_box():
+        for window in app:
+            if window is not None and window.name == "电阻计算器":
+                return window
+        return None
+
+    box = wait_for(message_box)
+    check(box is not None, "the message box is captioned 电阻计算器")
+    if box is not None:
+        texts = [n.name for n in descendants(box)] + [text_of(n) or "" for n in descendants(box)]
+        check("第一和第二色环不可能都为黑色" in texts, "the message box's text is heard")
+        xdotool("key", "Return")
+finally:
+    process.terminate()
+    process.wait(timeout=10)
+
+print("%d passed, %d failed" % (passes, len(failures)))
+sys.exit(1 if failures else 0)

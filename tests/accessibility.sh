@@ -1,0 +1,6 @@
+#!/bin/sh
+# Runs the accessibility check in its own D-Bus session and virtual X server.
+set -eu
+here=$(dirname "$0")
+exec dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" \
+    /usr/bin/python3 "$here/accessibility.py" "$1"

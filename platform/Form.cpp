@@ -6,11 +6,7 @@
 
 namespace platform {
 
-Form::Form(QWidget *parent) : QWidget(parent)
-{
-    // Lets the window's own style sheet paint its background.
-    setAttribute(Qt::WA_StyledBackground);
-}
+Form::Form(QWidget *parent) : QWidget(parent) {}
 
 void Form::Show()
 {

@@ -4,6 +4,8 @@
 #include "Unit2.h"
 #include "WindowTestSupport.h"
 
+#include <QApplication>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -46,6 +48,26 @@ private slots:
         // The hint lies above the credit where they overlap.
         QVERIFY(Form2->children().indexOf(Form2->Label2) >
                 Form2->children().indexOf(Form2->Label1));
+    }
+
+    // White text on the desktop's button-text colour, the hint over the credit.
+    void looksAsLaidOut()
+    {
+        Windows windows;
+        OpenAbout();
+        QVERIFY(QTest::qWaitForWindowExposed(Form2));
+        // What the window system was given, not a fresh rendering of the widget.
+        const QImage image = Form2->screen()->grabWindow(Form2->winId()).toImage();
+        QCOMPARE(image.size(), QSize(402, 267));
+        const QColor background = QApplication::palette().color(QPalette::ButtonText);
+        QCOMPARE(QColor(image.pixel(3, 3)).name(), background.name());
+        QCOMPARE(QColor(image.pixel(395, 260)).name(), background.name());
+        // Somewhere in the hint's line there is white text.
+        bool white = false;
+        for (int x = 8; x < 380 && !white; ++x)
+            for (int y = 152; y < 168 && !white; ++y)
+                white = QColor(image.pixel(x, y)).lightness() > 240;
+        QVERIFY(white);
     }
 
     // From 272 the credit rises a pixel a tick; the tick that would leave it at -50

@@ -7,6 +7,10 @@ TForm2::TForm2(QWidget *parent) : platform::Form(parent), Timer1(new platform::T
     setupUi(this);
     AutoSizeLabels();
     move(288, 196);
+    // The background is the button-text colour of the desktop's scheme. A palette role
+    // rather than a style sheet: the window repaints behind the credit some sixty times
+    // a second, and a role costs the least there.
+    setBackgroundRole(QPalette::ButtonText);
 
     // Ticks as often as the platform allows; each moves the credit up one pixel.
     Timer1->SetInterval(1);

@@ -1,7 +1,8 @@
 // The About window: a usage hint and a credit line that scrolls upwards without end.
 //
-// The layout, fonts and colours are data in Unit2.ui, given as for the calculator
-// window. The timer is no control, so it is set up here.
+// The layout, fonts and the labels' colours are data in Unit2.ui, given as for the
+// calculator window. Set up here: the timer, which is no control, and the window's
+// background, a palette role (see the constructor).
 #pragma once
 
 #include "Form.h"

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots in a virtual X server: the calculator after a compute
+# and the About window, at scale 1, and the calculator at scales 1.5 and 2 for checking
+# high-resolution screens. Writes PNGs into docs/. Needs a build (./run.sh or ./test.sh)
+# and ImageMagick's import.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+ensure_packages xvfb xauth xdotool imagemagick
+if [ -z "${XVFB_INNER:-}" ]; then
+    XVFB_INNER=1 exec xvfb-run -a -s "-screen 0 2048x1536x24" "$0" "$@"
+fi
+program=$PWD/build/resistor-calculator
+
+shoot() { # scale, name of the calculator shot, and whether to shoot the About window too
+    local scale=$1 name=$2 about=$3
+    QT_SCALE_FACTOR=$scale "$program" 2>/dev/null &
+    local pid=$!
+    local window
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^色环电阻计算器$' | head -n 1)
+    sleep 1
+    at() { # a click at a point of the calculator's layout, in its own pixels
+        xdotool mousemove --window "$window" "$(awk "BEGIN{print int($1*$scale)}")" \
+            "$(awk "BEGIN{print int($2*$scale)}")" click 1
+        sleep 0.5
+    }
+    # Yellow, violet, green: 4700(K).
+    for pick in "276 3" "412 6" "540 4"; do
+        set -- $pick
+        at "$1" 150
+        xdotool key Home $(printf 'Down %.0s' $(seq "$2")) Return
+        sleep 0.4
+    done
+    at 300 460
+    sleep 0.5
+    import -window "$window" "docs/$name"
+    if [ "$about" = yes ]; then
+        at 428 460
+        sleep 1.5
+        import -window "$(xdotool search --onlyvisible --name '^关于$' | head -n 1)" docs/about.png
+    fi
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+
+shoot 1 calculator.png yes
+shoot 1.5 calculator@1.5x.png no
+shoot 2 calculator@2x.png no
+ls -l docs/*.png

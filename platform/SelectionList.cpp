@@ -141,7 +141,9 @@ void FillSelectionList(QComboBox *list, const std::array<std::string_view, 10> &
     }
     // Adding to an empty list selects the first item; the user has not chosen yet.
     list->setCurrentIndex(-1);
-    // The box is as high as its font needs, whatever height the layout stored.
+    // The box is as high as its font needs, whatever height the layout stored. Its width
+    // is the layout's, so the size hint need not measure the items.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list->ensurePolished();
     list->resize(list->width(), list->sizeHint().height());
 }

@@ -164,13 +164,13 @@ private slots:
         QCOMPARE(Form1->Edit3->text(), before);
     }
 
-    // Starting at the first list, Tab passes over the disabled compute button.
+    // Focus starts at the first list, and Tab passes over the disabled compute button.
     void tabOrderSkipsDisabledCompute()
     {
         Windows windows;
         Form1->activateWindow();
-        Form1->ComboBox1->setFocus();
-        QTRY_VERIFY(Form1->ComboBox1->hasFocus());
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QCOMPARE(QApplication::focusWidget(), Form1->ComboBox1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Form1->ComboBox2);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

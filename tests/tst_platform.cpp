@@ -12,6 +12,22 @@
 
 #include <stdexcept>
 
+namespace {
+
+// A timer at the program's interval of 1 ms that counts its ticks.
+struct TickCounter
+{
+    TickCounter()
+    {
+        timer.SetInterval(1);
+        timer.SetOnTimer([this] { ++ticks; });
+    }
+    platform::Timer timer;
+    int ticks = 0;
+};
+
+} // namespace
+
 class PlatformTest : public QObject
 {
     Q_OBJECT
@@ -91,10 +107,9 @@ private slots:
     // While a message box is up, timers keep ticking.
     void timerTicksWhileMessageBoxIsUp()
     {
-        platform::Timer timer;
-        int ticks = 0;
-        timer.SetInterval(1);
-        timer.SetOnTimer([&] { ++ticks; });
+        TickCounter counter;
+        platform::Timer &timer = counter.timer;
+        int &ticks = counter.ticks;
         timer.SetEnabled(true);
         ModalBoxes boxes([&] {
             const int before = ticks;
@@ -108,10 +123,9 @@ private slots:
 
     void timerKeepsItsIntervalAndTicksNoFasterThanTheShortestPeriod()
     {
-        platform::Timer timer;
-        int ticks = 0;
-        timer.SetInterval(1);
-        timer.SetOnTimer([&] { ++ticks; });
+        TickCounter counter;
+        platform::Timer &timer = counter.timer;
+        int &ticks = counter.ticks;
         timer.SetEnabled(true);
         QElapsedTimer clock;
         clock.start();
@@ -127,10 +141,9 @@ private slots:
     // few milliseconds, it would never tick.
     void enablingAnEnabledTimerDoesNotRestartIt()
     {
-        platform::Timer timer;
-        int ticks = 0;
-        timer.SetInterval(1);
-        timer.SetOnTimer([&] { ++ticks; });
+        TickCounter counter;
+        platform::Timer &timer = counter.timer;
+        int &ticks = counter.ticks;
         timer.SetEnabled(true);
         QElapsedTimer clock;
         clock.start();
@@ -143,10 +156,9 @@ private slots:
 
     void failedStartRaisesAndCountsAsEnabled()
     {
-        platform::Timer timer;
-        int ticks = 0;
-        timer.SetInterval(1);
-        timer.SetOnTimer([&] { ++ticks; });
+        TickCounter counter;
+        platform::Timer &timer = counter.timer;
+        int &ticks = counter.ticks;
         platform::Timer::FailStartsForTesting(true);
         QVERIFY_THROWS_EXCEPTION(platform::OutOfResources, timer.SetEnabled(true));
         // Already enabled: no new attempt, so nothing is raised.

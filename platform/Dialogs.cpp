@@ -14,7 +14,8 @@ namespace platform {
 namespace {
 
 // The boxes belong to no window, so they stand in the middle of the screen rather
-// than over whichever window happens to be active.
+// than over whichever window happens to be active. Qt places a box without a parent
+// by its own rules, which on X11 put it off the centre, so it is moved once shown.
 class CentredBox : public QMessageBox
 {
 public:

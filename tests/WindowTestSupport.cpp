@@ -61,6 +61,7 @@ ModalBoxes::ModalBoxes(std::function<QString()> onShow) : onShow_(std::move(onSh
         s.title = box->windowTitle();
         s.text = box->text();
         s.icon = box->icon();
+        s.centre = box->frameGeometry().center();
         for (QAbstractButton *button : box->buttons())
             s.buttons << button->text();
         if (onShow_)

@@ -41,6 +41,7 @@ struct SeenBox
     QString text;
     QStringList buttons;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QPoint centre;   // of the box's frame, on the screen
     QString whileUp; // what `onShow` reported while the box was up
 };
 

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QStyleOptionComboBox>
@@ -152,6 +153,9 @@ private slots:
         QCOMPARE(boxes.seen[0].title, QStringLiteral("电阻计算器"));
         QCOMPARE(boxes.seen[0].text, BothBlack);
         QCOMPARE(boxes.seen[0].whileUp, QStringLiteral(" 00(K)"));
+        // In the middle of the screen, not over the window.
+        const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY((boxes.seen[0].centre - screenCentre).manhattanLength() <= 2);
         QCOMPARE(Form1->Edit1->text(), QString());
     }
 

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <stdexcept>
@@ -102,6 +103,11 @@ private slots:
         QCOMPARE(boxes.seen[0].text, QStringLiteral("请输入色环电阻对应的颜色值"));
         QCOMPARE(boxes.seen[0].buttons, QStringList{"OK"});
         QCOMPARE(boxes.seen[0].icon, QMessageBox::NoIcon);
+        const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY2((boxes.seen[0].centre - screenCentre).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("box centred at %1, %2")
+                                .arg(boxes.seen[0].centre.x())
+                                .arg(boxes.seen[0].centre.y())));
     }
 
     // While a message box is up, timers keep ticking.

@@ -61,15 +61,12 @@ private slots:
         QFETCH(QString, raised);
         QFETCH(QString, shown);
         ModalBoxes boxes;
-        bool after = false;
         platform::RunHandler([&] { throw std::runtime_error(raised.toStdString()); });
-        after = true;
         QCOMPARE(boxes.seen.size(), 1u);
         QCOMPARE(boxes.seen[0].title, QStringLiteral("电阻计算器"));
         QCOMPARE(boxes.seen[0].text, shown);
         QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
         QCOMPARE(boxes.seen[0].buttons, QStringList{"OK"});
-        QVERIFY(after);
     }
 
     // A failing handler connected to a signal ends there; the next signal runs again.

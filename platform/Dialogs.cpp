@@ -43,18 +43,18 @@ void ShowBox(QMessageBox::Icon icon, const QString &text)
     box.exec();
 }
 
-} // namespace
-
-void ShowMessage(const QString &text)
-{
-    ShowBox(QMessageBox::NoIcon, text);
-}
-
 QString ErrorText(const QString &text)
 {
     if (!text.isEmpty() && text.back() > QLatin1Char('.'))
         return text + QLatin1Char('.');
     return text;
+}
+
+} // namespace
+
+void ShowMessage(const QString &text)
+{
+    ShowBox(QMessageBox::NoIcon, text);
 }
 
 void ShowError(const QString &text)

@@ -17,7 +17,6 @@ void ShowMessage(const QString &text);
 // The error box: as the message box, with the error icon. The text gets a full stop
 // when its last character sorts after "." (any letter, digit or Chinese character).
 void ShowError(const QString &text);
-QString ErrorText(const QString &text);
 
 // Runs a handler. An exception that escapes it ends that handler only: its text goes to
 // the error box and the program goes on. No exception ever reaches Qt's own frames.

@@ -5,13 +5,12 @@
 #include <QTimerEvent>
 
 #include <algorithm>
-#include <atomic>
 #include <utility>
 
 namespace platform {
 
 namespace {
-std::atomic<bool> startsFail{false};
+bool startsFail = false;
 }
 
 Timer::Timer(QObject *parent) : QObject(parent) {}

@@ -28,6 +28,16 @@ Windows::~Windows()
     Form2 = nullptr;
 }
 
+NoTimersToBeHad::NoTimersToBeHad()
+{
+    platform::Timer::FailStartsForTesting(true);
+}
+
+NoTimersToBeHad::~NoTimersToBeHad()
+{
+    platform::Timer::FailStartsForTesting(false);
+}
+
 bool ChooseWithMouse(QComboBox *list, int index)
 {
     list->showPopup();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Application.h"
+#include "Timer.h"
 
 #include <QMessageBox>
 #include <QObject>
@@ -14,6 +15,13 @@
 #include <vector>
 
 class QComboBox;
+
+// While it lives, no timer can be started, as on a system out of timers.
+struct NoTimersToBeHad
+{
+    NoTimersToBeHad();
+    ~NoTimersToBeHad();
+};
 
 // Builds Form1 and Form2 through the application object, as start-up does, and shows
 // the calculator window.

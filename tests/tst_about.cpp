@@ -163,7 +163,7 @@ private slots:
     void timerThatCannotStart()
     {
         Windows windows;
-        platform::Timer::FailStartsForTesting(true);
+        NoTimersToBeHad noTimers;
         {
             ModalBoxes boxes;
             OpenAbout();
@@ -189,19 +189,17 @@ private slots:
         ClickBackground();
         QVERIFY(!Form2->Timer1->Enabled());
         QVERIFY(!Form2->isVisible());
-        platform::Timer::FailStartsForTesting(false);
     }
 
     void backgroundClickAfterFailedStartTurnsTimerOff()
     {
         Windows windows;
-        platform::Timer::FailStartsForTesting(true);
         {
+            NoTimersToBeHad noTimers;
             ModalBoxes boxes;
             OpenAbout();
             QCOMPARE(boxes.seen.size(), 1u);
         }
-        platform::Timer::FailStartsForTesting(false);
         ClickBackground();
         QVERIFY(!Form2->Timer1->Enabled());
         QVERIFY(!Form2->isVisible());

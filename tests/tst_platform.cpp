@@ -162,11 +162,12 @@ private slots:
         TickCounter counter;
         platform::Timer &timer = counter.timer;
         int &ticks = counter.ticks;
-        platform::Timer::FailStartsForTesting(true);
-        QVERIFY_THROWS_EXCEPTION(platform::OutOfResources, timer.SetEnabled(true));
-        // Already enabled: no new attempt, so nothing is raised.
-        timer.SetEnabled(true);
-        platform::Timer::FailStartsForTesting(false);
+        {
+            NoTimersToBeHad noTimers;
+            QVERIFY_THROWS_EXCEPTION(platform::OutOfResources, timer.SetEnabled(true));
+            // Already enabled: no new attempt, so nothing is raised.
+            timer.SetEnabled(true);
+        }
         QVERIFY(timer.Enabled());
         QTest::qWait(100);
         QCOMPARE(ticks, 0);

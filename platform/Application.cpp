@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Form.h"
+#include "Look.h"
 #include "SelectionList.h"
 
 #include <QAccessible>
@@ -21,6 +22,7 @@ Application::Application()
     // Before any window exists: the toolkit keeps the first interface it makes for a
     // control, and a window makes them as its layout is loaded.
     QAccessible::installFactory(SelectionListAccessibility);
+    UseLayoutStyle();
 }
 
 Application::~Application()

@@ -1,12 +1,16 @@
 #include "Form.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 
 namespace platform {
 
-Form::Form(QWidget *parent) : QWidget(parent) {}
+Form::Form(QWidget *parent) : QWidget(parent)
+{
+    qApp->installEventFilter(this);
+}
 
 void Form::Show()
 {
@@ -52,10 +56,24 @@ void Form::closeEvent(QCloseEvent *event)
         emit Closed();
 }
 
-void SetBackgroundColor(QWidget *control, const QColor &color)
+void Form::SetBackground(const QWidget *control, Colour colour)
 {
-    control->setStyleSheet(control->styleSheet() +
-                           QStringLiteral(" background-color: %1;").arg(color.name()));
+    for (ControlLook &look : looks_)
+        if (control->objectName() == QLatin1String(look.control)) {
+            look.background = colour;
+            ApplyLook(this, look);
+            return;
+        }
+    qWarning("No look for %s", qPrintable(control->objectName()));
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    // The scheme may have turned from light to dark or back, or changed its colours. The
+    // application always hears of it; a window with a palette of its own does not.
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange && !looks_.empty())
+        ApplyLooks(this, looks_.data(), looks_.size());
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace platform

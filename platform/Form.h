@@ -1,7 +1,12 @@
 // The base of the program's windows.
 #pragma once
 
+#include "Look.h"
+
 #include <QWidget>
+
+#include <cstddef>
+#include <vector>
 
 namespace platform {
 
@@ -24,21 +29,30 @@ signals:
     void Closed();
 
 protected:
+    // Gives the window and its controls the fonts and colours of `looks`, and gives them
+    // again whenever the desktop's scheme changes.
+    template <std::size_t N> void SetLooks(const ControlLook (&looks)[N])
+    {
+        looks_.assign(looks, looks + N);
+        ApplyLooks(this, looks_.data(), looks_.size());
+    }
+
+    // Gives a control a background colour over the one its layout stored.
+    void SetBackground(const QWidget *control, Colour colour);
+
     // Labels marked with the dynamic property autoSize in the layout fit their text.
     void AutoSizeLabels();
 
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool IsBareBackground(const QPointF &position) const;
 
     bool pressedOnBackground_ = false;
+    std::vector<ControlLook> looks_;
 };
-
-// Gives a control a background colour over the one its layout stored. The control's
-// style sheet must be plain declarations (no selectors): the later declaration wins.
-void SetBackgroundColor(QWidget *control, const QColor &color);
 
 } // namespace platform

@@ -5,25 +5,10 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
-#include <QProxyStyle>
 
 namespace platform {
 
 namespace {
-
-// Asks for a plain drop-down under the box, as wide as the box, instead of the popup
-// some styles draw over it and widen to the longest item.
-class PlainDropDownStyle : public QProxyStyle
-{
-public:
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *returnData) const override
-    {
-        if (hint == SH_ComboBox_Popup)
-            return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 
 // What a screen reader hears of a list: its caption as the name, and as its text the part
 // of the chosen item that shows, never what lies out of sight. Qt's own interface names
@@ -123,15 +108,9 @@ QAccessibleInterface *SelectionListAccessibility(const QString &, QObject *objec
 
 void FillSelectionList(QComboBox *list, const std::array<std::string_view, 10> &items)
 {
-    // Owned by the list's window, which deletes its controls before such later children.
-    auto *style = new PlainDropDownStyle;
-    style->setParent(list->window());
-    list->setStyle(style);
     list->setEditable(false);
     list->setMaxVisibleItems(8);
     list->view()->setTextElideMode(Qt::ElideNone);
-    // The drop-down was made under the style's own hint, without a scroll bar.
-    list->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     for (std::string_view item : items) {
         // The name ends where the spaces that push the rest out of sight begin.
         const QString text = FromUtf8(item);

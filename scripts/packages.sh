@@ -8,11 +8,13 @@ BUILD_PACKAGES=(
     libgtest-dev
     fonts-wqy-microhei
 )
-# Running every test: a virtual X server and a way to find windows in it, clang with
+# Running every test: a virtual X server and a way to find windows in it, another widget
+# style and a dark colour scheme to draw the windows under, clang with
 # its fuzzer runtime, valgrind, the tools that make and check the Debian package, and
 # the accessibility bus with its Python client.
 TEST_PACKAGES=(
     xvfb xauth xdotool
+    adwaita-qt6 qt6ct
     clang libclang-rt-14-dev
     valgrind
     dpkg-dev file desktop-file-utils appstream

@@ -11,6 +11,45 @@ TForm1 *Form1 = nullptr;
 
 namespace {
 
+using platform::Colour;
+constexpr Colour Blue = Colour::Fixed(0x0000ff);
+constexpr Colour Fuchsia = Colour::Fixed(0xff00ff);
+constexpr Colour WindowText = Colour::System(QPalette::WindowText);
+
+// The fonts and colours of the layout. System colours are the palette roles that stand
+// for them: inactive border and inactive caption text are the window colour, button
+// face the button colour, menu the midlight, and a swatch with no colour the base.
+// clang-format off
+const platform::ControlLook Looks[] = {
+    // control    px  bold   text        background
+    {"TForm1",    11, false, WindowText, Colour::System(QPalette::Window)},
+    {"Label1",    13, true,  Blue,       {}},
+    {"Label3",    13, true,  Blue,       {}},
+    {"Label2",    13, true,  Blue,       {}},
+    {"Label6",    32, true,  Blue,       Colour::System(QPalette::Window)},
+    {"ComboBox1", 19, true,  WindowText, {}},
+    {"Button1",   24, true,  Blue,       {}},
+    {"ComboBox2", 19, true,  WindowText, {}},
+    {"ComboBox3", 19, true,  WindowText, {}},
+    {"Button2",   19, true,  WindowText, {}},
+    {"Panel1",    11, false, {},         Colour::System(QPalette::Button)},
+    {"GroupBox1", 19, true,  Blue,       Colour::System(QPalette::Button)},
+    {"Edit1",     19, true,  Blue,       {}},
+    {"Button3",   19, true,  WindowText, {}},
+    {"Label4",    32, false, Blue,       {}},
+    {"Edit2",     13, false, Fuchsia,    Colour::Fixed(0x800000)},
+    {"Edit3",     13, false, Fuchsia,    Colour::Fixed(0xffff00)},
+    {"Edit4",     13, false, Fuchsia,    Colour::System(QPalette::Midlight)},
+    {"Edit5",     13, false, Fuchsia,    Colour::Fixed(0xff0000)},
+    {"Edit6",     13, false, Fuchsia,    Colour::System(QPalette::Highlight)},
+    {"Edit7",     13, false, Fuchsia,    Colour::Fixed(0x000000)},
+    {"Edit8",     13, false, Fuchsia,    Colour::System(QPalette::Base)},
+    {"Edit9",     13, false, Fuchsia,    Colour::Fixed(0x800080)},
+    {"Edit10",    13, false, Fuchsia,    Colour::System(QPalette::Base)},
+    {"Edit12",    13, false, Fuchsia,    Colour::Fixed(0x008000)},
+};
+// clang-format on
+
 class EditResultBox final : public reading::ResultBox
 {
 public:
@@ -38,6 +77,7 @@ std::string ChosenCode(const QComboBox *list)
 TForm1::TForm1(QWidget *parent) : platform::Form(parent)
 {
     setupUi(this);
+    SetLooks(Looks);
     AutoSizeLabels();
     platform::FillSelectionList(ComboBox1, reading::FirstBandItems);
     platform::FillSelectionList(ComboBox2, reading::SecondBandItems);
@@ -60,7 +100,7 @@ void TForm1::FormCreate()
 {
     Button1->setEnabled(false);
     // Orange, 98300 ($017FFC): the layout leaves this swatch without a colour.
-    platform::SetBackgroundColor(Edit10, QColor(252, 127, 1));
+    SetBackground(Edit10, Colour::Fixed(qRgb(252, 127, 1)));
 }
 
 void TForm1::EnableComputeWhenAllChosen()

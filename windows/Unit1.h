@@ -1,9 +1,8 @@
 // The calculator window: three band lists, the colour chart, the result and the buttons.
 //
-// The layout, fonts and colours are data in Unit1.ui: fonts (pixel heights, bold) and
-// colours are each control's style sheet there, and system colours are written as
-// palette(...) so they follow the desktop's scheme. Labels with the property autoSize
-// fit their text.
+// The layout is data in Unit1.ui; labels with the property autoSize fit their text. The
+// fonts (pixel heights, bold) and colours are the table at the top of Unit1.cpp; system
+// colours there are palette roles, so they follow the desktop's scheme.
 #pragma once
 
 #include "Form.h"

@@ -2,15 +2,29 @@
 
 TForm2 *Form2 = nullptr;
 
+namespace {
+
+using platform::Colour;
+constexpr Colour White = Colour::Fixed(0xffffff);
+
+// The fonts and colours of the layout. The window's background is the button-text colour
+// of the scheme; the credit and the hint are white on it.
+// clang-format off
+const platform::ControlLook Looks[] = {
+    // control  px  bold   text                                   background
+    {"TForm2",  11, false, Colour::System(QPalette::WindowText), Colour::System(QPalette::ButtonText)},
+    {"Label1",  32, false, White,                                {}},
+    {"Label2",  13, true,  White,                                {}},
+};
+// clang-format on
+
+} // namespace
+
 TForm2::TForm2(QWidget *parent) : platform::Form(parent), Timer1(new platform::Timer(this))
 {
     setupUi(this);
-    AutoSizeLabels();
+    SetLooks(Looks);
     move(288, 196);
-    // The background is the button-text colour of the desktop's scheme. A palette role
-    // rather than a style sheet: the window repaints behind the credit some sixty times
-    // a second, and a role costs the least there.
-    setBackgroundRole(QPalette::ButtonText);
 
     // Ticks as often as the platform allows; each moves the credit up one pixel.
     Timer1->SetInterval(1);
@@ -25,4 +39,15 @@ void TForm2::Timer1Timer()
     if (Label1->y() == -50)
         Label1->move(Label1->x(), 280);
     Label1->move(72, Label1->y());
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    // The labels fit their texts when first seen rather than at start-up, which the
+    // calculator window alone should take.
+    if (!labelsFitted_) {
+        AutoSizeLabels();
+        labelsFitted_ = true;
+    }
+    platform::Form::showEvent(event);
 }

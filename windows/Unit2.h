@@ -1,8 +1,7 @@
 // The About window: a usage hint and a credit line that scrolls upwards without end.
 //
-// The layout, fonts and the labels' colours are data in Unit2.ui, given as for the
-// calculator window. Set up here: the timer, which is no control, and the window's
-// background, a palette role (see the constructor).
+// The layout is data in Unit2.ui; the fonts and colours are the table in Unit2.cpp, as
+// for the calculator window. Set up here: the timer, which is no control.
 #pragma once
 
 #include "Form.h"
@@ -19,6 +18,12 @@ public:
     void Timer1Timer();
 
     platform::Timer *Timer1;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    bool labelsFitted_ = false;
 };
 
 extern TForm2 *Form2;

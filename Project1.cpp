@@ -6,13 +6,16 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 int main(int argc, char *argv[])
 {
     QApplication toolkit(argc, argv);
     QIcon icon;
+    // Read as the PNGs they are: left to guess the format, Qt would load every image plugin.
     for (const char *size : {"16", "32", "48"})
-        icon.addFile(QStringLiteral(":/icons/%1/resistor-calculator.png").arg(QLatin1String(size)));
+        icon.addPixmap(QPixmap(
+            QStringLiteral(":/icons/%1/resistor-calculator.png").arg(QLatin1String(size)), "PNG"));
     QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral("net.varnelo.ResistorCalculator"));
 

@@ -1,11 +1,12 @@
-// Loaded into a Qt program with LD_PRELOAD by the benchmark: when the program's first
-// window has been painted completely, it writes the wall-clock time and the peak
-// resident memory to the file named by BENCH_OUT and ends the program. The program
-// itself carries no benchmark code.
+// Loaded into a Qt program with LD_PRELOAD by the benchmark. It notes when the program's
+// first window is mapped (its first expose) and when that window has been painted
+// completely, writes both wall-clock times and the peak resident memory to the file
+// named by BENCH_OUT, and ends the program. The program itself carries no benchmark code.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,13 @@
 #include <string>
 
 namespace {
+
+long long Now()
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
 
 long PeakResidentKiB()
 {
@@ -30,16 +38,16 @@ class Probe : public QObject
 public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (mapped_ == 0 && event->type() == QEvent::Expose && watched->isWindowType())
+            mapped_ = Now();
         auto *widget = qobject_cast<QWidget *>(watched);
         if (!armed_ && event->type() == QEvent::Paint && widget && widget->isWindow()) {
             armed_ = true;
             // Runs once the whole paint pass, children and flush included, is over.
-            QTimer::singleShot(0, [] {
-                timespec now{};
-                clock_gettime(CLOCK_REALTIME, &now);
+            QTimer::singleShot(0, [this] {
+                const long long painted = Now();
                 if (FILE *out = std::fopen(std::getenv("BENCH_OUT"), "w")) {
-                    std::fprintf(out, "%lld %ld\n",
-                                 static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
+                    std::fprintf(out, "%lld %lld %ld\n", mapped_ ? mapped_ : painted, painted,
                                  PeakResidentKiB());
                     std::fclose(out);
                 }
@@ -51,6 +59,7 @@ public:
 
 private:
     bool armed_ = false;
+    long long mapped_ = 0;
 };
 
 void Install()

@@ -1,9 +1,13 @@
 #!/usr/bin/python3
-"""Measures, under the X server in DISPLAY, the calculator against the bare Qt window:
-time from process start to the first complete paint and the peak resident memory by
-then (medians of several runs), and the processor time the calculator takes while the
-About credit scrolls."""
+"""Measures, under the X server in DISPLAY, the calculator against the bare Qt window.
+
+Start-up: in paired rounds, each round starting both programs once in a shuffled order,
+the time from launch to the first window mapped and to its first complete paint, and the
+peak resident memory by then; the ratios are taken within each round and their medians
+reported, so that the machine's drifting load falls on both alike. Then the processor
+time the calculator takes while the About credit scrolls."""
 import os
+import random
 import statistics
 import subprocess
 import sys
@@ -11,24 +15,19 @@ import tempfile
 import time
 
 program, bare, probe = sys.argv[1:4]
-runs = int(os.environ.get("BENCH_RUNS", "9"))
+rounds = int(os.environ.get("BENCH_ROUNDS", "30"))
 scroll_seconds = float(os.environ.get("BENCH_SCROLL_SECONDS", "30"))
 
 
-def first_paint(binary):
+def launch(binary):
+    """Milliseconds to the first map and to the first complete paint, and MiB at its peak."""
     with tempfile.NamedTemporaryFile(mode="r") as out:
         env = dict(os.environ, LD_PRELOAD=probe, BENCH_OUT=out.name)
         start = time.time_ns()
         subprocess.run([binary], env=env, check=True, timeout=60,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        painted, peak_kib = (int(v) for v in out.read().split())
-    return (painted - start) / 1e6, peak_kib / 1024
-
-
-def measure(binary):
-    first_paint(binary)  # once to warm the caches, not counted
-    samples = [first_paint(binary) for _ in range(runs)]
-    return (statistics.median(s[0] for s in samples), statistics.median(s[1] for s in samples))
+        mapped, painted, peak_kib = (int(v) for v in out.read().split())
+    return (mapped - start) / 1e6, (painted - start) / 1e6, peak_kib / 1024
 
 
 def cpu_seconds(pid):
@@ -56,14 +55,34 @@ def scrolling_load():
         process.wait()
 
 
-ours_ms, ours_mib = measure(program)
-bare_ms, bare_mib = measure(bare)
+launch(program), launch(bare)  # once each to warm the caches, not counted
+ours, theirs = [], []
+for _ in range(rounds):
+    pair = [(program, ours), (bare, theirs)]
+    random.shuffle(pair)
+    for binary, samples in pair:
+        samples.append(launch(binary))
+
+
+def median(samples, i):
+    return statistics.median(s[i] for s in samples)
+
+
+def ratio(i):
+    return statistics.median(a[i] / b[i] for a, b in zip(ours, theirs))
+
+
+if os.environ.get("BENCH_VERBOSE"):
+    for a, b in zip(ours, theirs):
+        print("%.1f %.1f  %.1f %.1f" % (a[0], b[0], a[1], b[1]))
 scroll = scrolling_load()
-print("| measure | calculator | bare Qt window | ratio | target |")
+print("| measure (%d paired rounds) | calculator | bare Qt window | median ratio | target |"
+      % rounds)
 print("|---|---|---|---|---|")
-print("| first complete paint (median of %d) | %.1f ms | %.1f ms | %.2f | ≤ 1.10 |"
-      % (runs, ours_ms, bare_ms, ours_ms / bare_ms))
-print("| peak memory by then (median) | %.1f MiB | %.1f MiB | %.2f | ≤ 1.10 |"
-      % (ours_mib, bare_mib, ours_mib / bare_mib))
-print("| processor while the credit scrolls (%.0f s) | %.1f %% of a core | | | ≤ 4 %% |"
+for i, what, unit, target in ((0, "launch to first window mapped", "ms", "≤ 1.05"),
+                              (1, "launch to first complete paint", "ms", "≤ 1.05"),
+                              (2, "peak memory by then", "MiB", "≤ 1.08")):
+    print("| %s | %.1f %s | %.1f %s | %.3f | %s |"
+          % (what, median(ours, i), unit, median(theirs, i), unit, ratio(i), target))
+print("| processor while the credit scrolls (%.0f s) | %.1f %% of a core | | | ≤ 3 %% |"
       % (scroll_seconds, scroll))

@@ -67,6 +67,11 @@ void Paint(QPalette &palette, const ControlLook &look, const QPalette &scheme, b
     }
 }
 
+bool IsWindow(const QWidget *window, const ControlLook &look)
+{
+    return window->objectName() == QLatin1String(look.control);
+}
+
 } // namespace
 
 QColor Colour::In(const QPalette &palette) const
@@ -105,15 +110,16 @@ QPalette WindowPalette()
 
 void ApplyLook(QWidget *window, const ControlLook &look)
 {
-    const bool itself = window->objectName() == QLatin1String(look.control);
-    QWidget *control = itself ? window : window->findChild<QWidget *>(QLatin1String(look.control));
+    if (IsWindow(window, look)) {
+        window->setFont(LayoutFont(look.pixels, look.bold));
+        return;
+    }
+    QWidget *control = window->findChild<QWidget *>(QLatin1String(look.control));
     if (!control) {
         qWarning("The layout has no control named %s", look.control);
         return;
     }
     control->setFont(LayoutFont(look.pixels, look.bold));
-    if (itself)
-        return;
     const bool edit = qobject_cast<QLineEdit *>(control) != nullptr;
     // Every role stated, from the window's palette: a control inside a box with a style
     // sheet inherits nothing from its parent.
@@ -128,11 +134,18 @@ void ApplyLooks(QWidget *window, const ControlLook *looks, std::size_t count)
     const QPalette desktop = Whole(WindowPalette());
     QPalette scheme = desktop;
     for (std::size_t i = 0; i < count; ++i)
-        if (window->objectName() == QLatin1String(looks[i].control))
+        if (IsWindow(window, looks[i]))
             Paint(scheme, looks[i], desktop, false);
     window->setPalette(scheme);
+    // Each control before the box that holds it, which comes earlier in the table, and the
+    // window last: with fonts of their own, edit boxes are not laid out again in a box's
+    // font, which shows nowhere.
+    for (std::size_t i = count; i-- > 0;)
+        if (!IsWindow(window, looks[i]))
+            ApplyLook(window, looks[i]);
     for (std::size_t i = 0; i < count; ++i)
-        ApplyLook(window, looks[i]);
+        if (IsWindow(window, looks[i]))
+            ApplyLook(window, looks[i]);
 }
 
 void UseLayoutStyle()

@@ -76,6 +76,9 @@ std::string ChosenCode(const QComboBox *list)
 
 TForm1::TForm1(QWidget *parent) : platform::Form(parent)
 {
+    // Edit boxes lay out their texts as the layout makes them. Made in the swatches' font,
+    // they measure nothing in a font that never shows, which would cost start-up time.
+    setFont(platform::LayoutFont(13, false));
     setupUi(this);
     SetLooks(Looks);
     AutoSizeLabels();

@@ -8,12 +8,14 @@ using platform::Colour;
 constexpr Colour White = Colour::Fixed(0xffffff);
 
 // The fonts and colours of the layout. The window's background is the button-text colour
-// of the scheme; the credit and the hint are white on it.
+// of the scheme; the credit and the hint are white on it. The credit fills its box with the
+// window's colour, as the window would: being opaque, it moves by copying what it shows,
+// without drawing its text again on every tick.
 // clang-format off
 const platform::ControlLook Looks[] = {
     // control  px  bold   text                                   background
     {"TForm2",  11, false, Colour::System(QPalette::WindowText), Colour::System(QPalette::ButtonText)},
-    {"Label1",  32, false, White,                                {}},
+    {"Label1",  32, false, White,                                Colour::System(QPalette::ButtonText)},
     {"Label2",  13, true,  White,                                {}},
 };
 // clang-format on

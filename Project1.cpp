@@ -10,6 +10,7 @@
 
 int main(int argc, char *argv[])
 {
+    platform::Application::ChoosePlatform();
     QApplication toolkit(argc, argv);
     QIcon icon;
     // Read as the PNGs they are: left to guess the format, Qt would load every image plugin.

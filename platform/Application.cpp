@@ -6,6 +6,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace platform {
 
@@ -23,6 +26,24 @@ Application::Application()
     // control, and a window makes them as its layout is loaded.
     QAccessible::installFactory(SelectionListAccessibility);
     UseLayoutStyle();
+
+    static bool translated = false;
+    if (!translated) {
+        translated = true;
+        auto *qtTexts = new QTranslator(qApp);
+        if (qtTexts->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(qtTexts);
+        // Set, not left to the translation: Arabic, Hebrew and Persian would mirror the
+        // layout, and the lists would then show the codes instead of the colour names.
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+}
+
+void Application::ChoosePlatform()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
 Application::~Application()

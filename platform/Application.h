@@ -16,6 +16,9 @@ class Form;
 class Application
 {
 public:
+    // Draws every window in the layout's style, and shows Qt's own texts (the edit boxes'
+    // menus, say) in the desktop's language, laid out left to right whatever the language,
+    // as the layout is.
     Application();
     Application(const Application &) = delete;
     Application &operator=(const Application &) = delete;
@@ -33,6 +36,11 @@ public:
         reference = form.get();
         Adopt(std::move(form));
     }
+
+    // Before the QApplication is made: on a desktop that offers an X display, use it unless
+    // the user chose a platform, since only there do windows stand where the layout puts
+    // them (a Wayland compositor places windows itself).
+    static void ChoosePlatform();
 
     // Shows the main window and runs the event loop until the main window closes.
     int Run();

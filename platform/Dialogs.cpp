@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <exception>
 
@@ -13,9 +14,11 @@ namespace platform {
 
 namespace {
 
-// The boxes belong to no window, so they stand in the middle of the screen rather
-// than over whichever window happens to be active. Qt places a box without a parent
-// by its own rules, which on X11 put it off the centre, so it is moved once shown.
+// The boxes belong to no window, so they stand in the middle of the screen rather than
+// over whichever window happens to be active, frame and all. Qt would place a box without
+// a parent by rules of its own, and a window manager adds the frame only once the box is
+// mapped; so the box goes where its frame will be centred, taking the frame to be like the
+// program's other windows', and moves once more only if the real one turns out otherwise.
 class CentredBox : public QMessageBox
 {
 public:
@@ -29,12 +32,45 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event);
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
+        framed_ = false;
+        Centre(LikelyFrame());
+    }
+
+    void moveEvent(QMoveEvent *event) override
+    {
+        QMessageBox::moveEvent(event);
+        // The window manager has framed the box: now its frame is known.
+        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        if (!framed_ && !frame.isNull()) {
+            framed_ = true;
+            Centre(frame);
         }
     }
+
+private:
+    // The frame of another of the program's windows on the screen, if any has one.
+    static QMargins LikelyFrame()
+    {
+        for (const QWindow *window : QGuiApplication::topLevelWindows())
+            if (window->isVisible() && !window->frameMargins().isNull())
+                return window->frameMargins();
+        return {};
+    }
+
+    // Puts the box where its frame, of the given margins, is centred on the screen.
+    void Centre(const QMargins &frame)
+    {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        if (!screen || !windowHandle())
+            return;
+        QRect outer(QPoint(), size().grownBy(frame));
+        outer.moveCenter(screen->availableGeometry().center());
+        const QPoint inner = outer.topLeft() + QPoint(frame.left(), frame.top());
+        if (windowHandle()->position() != inner)
+            windowHandle()->setPosition(inner);
+    }
+
+    bool framed_ = false;
 };
 
 void ShowBox(QMessageBox::Icon icon, const QString &text)

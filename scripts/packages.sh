@@ -1,19 +1,20 @@
 # Sourced by run.sh and test.sh: the Debian packages the project needs, and the step
 # that installs the missing ones.
 
-# Building and running the calculator.
+# Building and running the calculator: the toolkit, a font for the Chinese texts, and
+# Qt's translations of its own texts.
 BUILD_PACKAGES=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools
     libgtest-dev
-    fonts-wqy-microhei
+    fonts-wqy-microhei qt6-translations-l10n
 )
-# Running every test: a virtual X server and a way to find windows in it, another widget
-# style and a dark colour scheme to draw the windows under, clang with
-# its fuzzer runtime, valgrind, the tools that make and check the Debian package, and
-# the accessibility bus with its Python client.
+# Running every test: a virtual X server, a window manager and ways to find and close
+# windows in it, another widget style and a dark colour scheme to draw the windows under,
+# clang with its fuzzer runtime, valgrind, the tools that make and check the Debian
+# package, and the accessibility bus with its Python client.
 TEST_PACKAGES=(
-    xvfb xauth xdotool
+    xvfb xauth xdotool x11-utils openbox wmctrl
     adwaita-qt6 qt6ct
     clang libclang-rt-14-dev
     valgrind

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Makes the .deb from the build folder, unpacks it and checks what a desktop needs of
 # it: the binary starts, the launcher entry and the metainfo validate, the entry's icon
-# exists at 16, 32 and 48 px, and the package depends on Qt and on a CJK font.
+# exists at 16, 32 and 48 px, and the package depends on Qt, on a CJK font and on Qt's
+# translations.
 set -eu
 build=$1
 work=$(mktemp -d)
@@ -16,6 +17,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 echo "$depends" | grep -q 'libqt6widgets6' || fail "no dependency on Qt Widgets"
 echo "$depends" | grep -q 'fonts-wqy-microhei | fonts-noto-cjk' || fail "no CJK font"
+echo "$depends" | grep -q 'qt6-translations-l10n' || fail "no translations of Qt's texts"
 
 binary=$work/root/usr/bin/resistor-calculator
 [ -x "$binary" ] || fail "no binary"

@@ -1,17 +1,33 @@
 #!/bin/sh
-# Starts the real program in a virtual X server, with no window manager: its window
-# appears under its caption with the About window hidden, the message for two black
-# leading bands stands in the middle of the screen, and Close ends the program.
+# SPDX-License-Identifier: MIT
+# Starts the real program in a virtual X server, bare or under a window manager (the
+# second argument, such as openbox), and uses it as a person would. Everywhere: its
+# window appears under its caption with the About window hidden, the message for two black
+# leading bands stands in the middle of the screen, frame and all, and Close ends the
+# program with status 0. Under a window manager also: both windows' frames stand at their
+# stored places, the About window comes to the front with the focus, closing it through
+# the window manager only hides it, and closing the main window that way ends the program.
 set -u
 program=$1
+manager=${2:-}
 if [ -z "${XVFB_INNER:-}" ]; then
     XVFB_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 fail() {
-    echo "FAIL: $*"
+    echo "FAIL${manager:+ under $manager}: $*"
     kill "$pid" 2>/dev/null
+    [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
     exit 1
 }
+if [ -n "$manager" ]; then
+    "$manager" >/dev/null 2>&1 &
+    wm=$!
+    i=0 # the manager is up once it names itself on the root window
+    while ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && [ $i -lt 50 ]; do
+        sleep 0.1
+        i=$((i + 1))
+    done
+fi
 "$program" &
 pid=$!
 
@@ -20,7 +36,39 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^色环电阻计
 [ -z "$(xdotool search --onlyvisible --name '^关于$')" ] || fail "the About window is visible at start"
 sleep 0.5
 
+# The frame of a window as "left top width height": its client area as X knows it, grown
+# by the frame extents its window manager reports (none without one).
+frame() {
+    info=$(xwininfo -id "$1")
+    x=$(echo "$info" | awk '/Absolute upper-left X/ {print $4}')
+    y=$(echo "$info" | awk '/Absolute upper-left Y/ {print $4}')
+    w=$(echo "$info" | awk '/Width:/ {print $2}')
+    h=$(echo "$info" | awk '/Height:/ {print $2}')
+    set -- $(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,) 0 0 0 0
+    echo "$((x - $1)) $((y - $3)) $((w + $1 + $2)) $((h + $3 + $4))"
+}
+at() { # the frame of window $1 stands at $2, $3
+    set -- "$1" "$2" "$3" $(frame "$1")
+    [ "$4" -eq "$2" ] && [ "$5" -eq "$3" ] || fail "a frame stands at $4, $5, not $2, $3"
+}
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.5; }
+
+if [ -n "$manager" ]; then
+    at "$window" 98 7
+    click 428 460 # About
+    about=$(xdotool search --onlyvisible --name '^关于$' | head -n 1)
+    [ -n "$about" ] || fail "the About button showed no About window"
+    at "$about" 288 196
+    active=$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p')
+    [ "$((active))" -eq "$about" ] || fail "the About window is not the active window"
+    top=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/.*, //')
+    [ "$((top))" -eq "$about" ] || fail "the About window is not in front"
+    wmctrl -i -c "$about" # as its title bar's close button does
+    sleep 0.5
+    [ -z "$(xdotool search --onlyvisible --name '^关于$')" ] || fail "the About window is still shown"
+    kill -0 "$pid" 2>/dev/null || fail "closing the About window ended the program"
+fi
+
 # Black, black, brown, then compute.
 for pick in "276 End" "412 End" "540 Home"; do
     set -- $pick
@@ -32,17 +80,23 @@ click 300 460
 
 box=$(timeout 10 xdotool search --sync --onlyvisible --name '^电阻计算器$' | head -n 1)
 [ -n "$box" ] || fail "no message box captioned 电阻计算器"
-eval "$(xdotool getwindowgeometry --shell "$box")"
-centre_x=$((X + WIDTH / 2))
-centre_y=$((Y + HEIGHT / 2))
-off=$(( (centre_x - 512) * (centre_x - 512) + (centre_y - 384) * (centre_y - 384) ))
-[ "$off" -le 64 ] || fail "the message box is centred at $centre_x, $centre_y, not 512, 384"
+sleep 0.5
+set -- $(frame "$box")
+off_x=$(($1 + $3 / 2 - 512))
+off_y=$(($2 + $4 / 2 - 384))
+[ "${off_x#-}" -le 2 ] && [ "${off_y#-}" -le 2 ] ||
+    fail "the message box's frame is centred $off_x, $off_y px away from the screen's centre"
 xdotool key Return
 sleep 0.5
 
-click 556 460   # Close
+if [ -n "$manager" ]; then
+    wmctrl -i -c "$window" # closing the main window through the window manager
+else
+    click 556 460 # Close
+fi
 i=0
 while kill -0 "$pid" 2>/dev/null && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end on Close"
+kill -0 "$pid" 2>/dev/null && fail "the program did not end when its window closed"
 wait "$pid" || fail "the program ended with an error"
-echo "PASS: window, centred message box and Close in a real X server"
+[ -n "${wm:-}" ] && kill "$wm"
+echo "PASS: the real program in a real X server${manager:+ under $manager}"

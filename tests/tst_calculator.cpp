@@ -185,6 +185,81 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Form1->Edit2);
     }
 
+    // Return and Enter press a focused button as Space and a click do.
+    void returnPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        for (const char *button : {"compute", "about", "close"}) {
+            QTest::addRow("%s by Return", button) << button << int(Qt::Key_Return);
+            QTest::addRow("%s by Enter", button) << button << int(Qt::Key_Enter);
+        }
+    }
+
+    void returnPressesTheFocusedButton()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        Windows windows;
+        for (int n = 1; n <= 3; ++n) {
+            List(n)->setFocus();
+            QTest::keyClick(List(n), Qt::Key_Down);
+        }
+        QPushButton *pressed = button == "compute" ? Form1->Button1
+                               : button == "about" ? Form1->Button2
+                                                   : Form1->Button3;
+        pressed->setFocus();
+        QTest::keyClick(pressed, Qt::Key(key));
+        QCOMPARE(Form1->Edit1->text(), button == "compute" ? QStringLiteral("110") : QString());
+        QCOMPARE(Form2->isVisible(), button == "about");
+        QCOMPARE(Form1->isVisible(), button != "close");
+    }
+
+    // Everything the mouse does, by the keyboard alone: three choices with the arrow keys,
+    // compute, About, back to the calculator as the window manager's switch does, Close.
+    void wholeRunByKeyboard()
+    {
+        Windows windows;
+        QString reading;
+        bool aboutShown = false;
+        QTimer::singleShot(0, [&] {
+            Form1->activateWindow();
+            if (!QTest::qWaitForWindowActive(Form1))
+                return;
+            auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+                QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+            };
+            key(Qt::Key_Down); // brown in the first list, where the focus starts
+            key(Qt::Key_Tab);  // over the compute button, still off
+            key(Qt::Key_Down); // brown
+            key(Qt::Key_Tab);
+            for (int i = 0; i < 4; ++i) // yellow
+                key(Qt::Key_Down);
+            key(Qt::Key_Backtab);
+            key(Qt::Key_Backtab); // back to the compute button, now on
+            key(Qt::Key_Return);
+            reading = Form1->Edit1->text();
+            for (int i = 0; i < 3; ++i)
+                key(Qt::Key_Tab); // the About button
+            key(Qt::Key_Return);
+            aboutShown = Form2->isVisible();
+            Form1->activateWindow();
+            if (!QTest::qWaitForWindowActive(Form1))
+                return;
+            for (int i = 0; i < 30 && QApplication::focusWidget() != Form1->Button3; ++i)
+                key(Qt::Key_Tab);
+            key(Qt::Key_Return);
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        watchdog.start(10000);
+        QCOMPARE(windows.application().Run(), 0);
+        QCOMPARE(reading, QStringLiteral("110(K)"));
+        QVERIFY(aboutShown);
+        QVERIFY(!Form2->isVisible());
+    }
+
     void swatchColours_data()
     {
         QTest::addColumn<QString>("swatch");

@@ -5,6 +5,7 @@
 #include "Timer.h"
 #include "WindowTestSupport.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
@@ -105,6 +106,76 @@ private slots:
                  qPrintable(QStringLiteral("box centred at %1, %2")
                                 .arg(boxes.seen[0].centre.x())
                                 .arg(boxes.seen[0].centre.y())));
+    }
+
+    // The X display where there is one, so that windows stand where the layout puts them;
+    // the user's own choice of platform stands.
+    void choosesX11WhereThereIsADisplay_data()
+    {
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QByteArray>("chosen");
+        QTest::addColumn<QByteArray>("platform");
+        QTest::newRow("X display, nothing chosen")
+            << QByteArray(":0") << QByteArray() << QByteArray("xcb");
+        QTest::newRow("no X display: Wayland") << QByteArray() << QByteArray() << QByteArray();
+        QTest::newRow("the user's choice")
+            << QByteArray(":0") << QByteArray("wayland") << QByteArray("wayland");
+    }
+
+    void choosesX11WhereThereIsADisplay()
+    {
+        QFETCH(QByteArray, display);
+        QFETCH(QByteArray, chosen);
+        QFETCH(QByteArray, platform);
+        const QByteArray savedDisplay = qgetenv("DISPLAY");
+        const QByteArray savedPlatform = qgetenv("QT_QPA_PLATFORM");
+        auto set = [](const char *name, const QByteArray &value) {
+            if (value.isEmpty())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        };
+        set("DISPLAY", display);
+        set("QT_QPA_PLATFORM", chosen);
+        platform::Application::ChoosePlatform();
+        const QByteArray result = qgetenv("QT_QPA_PLATFORM");
+        set("DISPLAY", savedDisplay);
+        set("QT_QPA_PLATFORM", savedPlatform);
+        QCOMPARE(result, platform);
+    }
+
+    // The box keeps its own keys: each of these dismisses it.
+    void messageBoxIsDismissedByItsKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+
+    void messageBoxIsDismissedByItsKeys()
+    {
+        QFETCH(int, key);
+        bool pressed = false;
+        QTimer::singleShot(50, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box || !QTest::qWaitForWindowActive(box))
+                return;
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : box, Qt::Key(key));
+            pressed = true;
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, [] {
+            if (QWidget *box = QApplication::activeModalWidget())
+                box->close();
+        });
+        watchdog.start(5000);
+        platform::ShowMessage(QStringLiteral("请输入色环电阻对应的颜色值"));
+        QVERIFY(pressed);
+        QVERIFY(watchdog.isActive());
     }
 
     // While a message box is up, timers keep ticking.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // 色环电阻计算器: reads a resistor's value from the colours of its first three bands.
 
 #include "Application.h"
@@ -18,7 +19,8 @@ int main(int argc, char *argv[])
         icon.addPixmap(QPixmap(
             QStringLiteral(":/icons/%1/resistor-calculator.png").arg(QLatin1String(size)), "PNG"));
     QApplication::setWindowIcon(icon);
-    QGuiApplication::setDesktopFileName(QStringLiteral("net.varnelo.ResistorCalculator"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(APP_ID));
+    QCoreApplication::setApplicationVersion(QStringLiteral(APP_VERSION));
 
     platform::Application Application;
     Application.SetTitle(QStringLiteral("电阻计算器"));

@@ -1,29 +1,23 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the suite, the same suite built
-# with AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded fuzz run.
+# SPDX-License-Identifier: MIT
+# Installs what is missing, checks the formatting, and builds and runs every test through
+# the CMake workflow presets: the suite, the same suite built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a bounded fuzz run of the reading (FUZZ_SECONDS, 30 by
+# default).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
+echo "== The formatting of every C++ source against .clang-format"
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+
 echo "== The suite (with the real program under valgrind)"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWARNINGS_AS_ERRORS=ON
-cmake --build build
-ctest --test-dir build --output-on-failure
+cmake --workflow --preset default
 
 echo "== The suite under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWARNINGS_AS_ERRORS=ON \
-    -DSANITIZE=ON
-cmake --build build-asan
-ASAN_OPTIONS=detect_leaks=1 \
-LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0 \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-asan --output-on-failure
+cmake --workflow --preset asan
 
-if command -v clang++ >/dev/null; then
-    echo "== The reading fuzzed for ${FUZZ_SECONDS:-30} s"
-    cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DFUZZING=ON \
-        -DFUZZ_SECONDS="${FUZZ_SECONDS:-30}"
-    cmake --build build-fuzz
-    ctest --test-dir build-fuzz --output-on-failure
-fi
+echo "== The reading fuzzed for ${FUZZ_SECONDS:-30} s"
+cmake --preset fuzz -DFUZZ_SECONDS="${FUZZ_SECONDS:-30}" >/dev/null
+cmake --workflow --preset fuzz

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolkit's floor for the benchmark: a plain Qt window with the calculator's
 // controls, built in code, with no style sheets, no layout file and no behaviour.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loaded into a Qt program with LD_PRELOAD by the benchmark. It notes when the program's
 // first window is mapped (its first expose) and when that window has been painted
 // completely, writes both wall-clock times and the peak resident memory to the file

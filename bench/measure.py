@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Measures, under the X server in DISPLAY, the calculator against the bare Qt window.
 
 Start-up: in paired rounds, each round starting both programs once in a shuffled order,

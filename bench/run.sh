@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds what the benchmark needs and measures, in a virtual X server, the calculator
 # against a bare Qt window with the same controls: start to first complete paint, peak
 # memory, and the processor time while the About credit scrolls. Prints a table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object: the program's title, its windows and the event loop.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Dialogs.h"
 
 #include "Application.h"
@@ -7,8 +8,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
-
-#include <exception>
 
 namespace platform {
 
@@ -96,17 +95,6 @@ void ShowMessage(const QString &text)
 void ShowError(const QString &text)
 {
     ShowBox(QMessageBox::Critical, ErrorText(text));
-}
-
-void RunHandler(const std::function<void()> &handler) noexcept
-{
-    try {
-        handler();
-    } catch (const std::exception &error) {
-        ShowError(QString::fromUtf8(error.what()));
-    } catch (...) {
-        ShowError(QStringLiteral("Unknown error"));
-    }
 }
 
 } // namespace platform

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The base of the program's windows.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fonts and colours a window's layout gives its controls, and the one widget style
 // the layout is measured for.
 #pragma once

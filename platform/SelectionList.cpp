@@ -1,6 +1,5 @@
+// SPDX-License-Identifier: MIT
 #include "SelectionList.h"
-
-#include "Text.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -106,17 +105,14 @@ QAccessibleInterface *SelectionListAccessibility(const QString &, QObject *objec
     return nullptr;
 }
 
-void FillSelectionList(QComboBox *list, const std::array<std::string_view, 10> &items)
+void FillSelectionList(QComboBox *list, const QList<SelectionItem> &items)
 {
     list->setEditable(false);
     list->setMaxVisibleItems(8);
     list->view()->setTextElideMode(Qt::ElideNone);
-    for (std::string_view item : items) {
-        // The name ends where the spaces that push the rest out of sight begin.
-        const QString text = FromUtf8(item);
-        list->addItem(text);
-        list->setItemData(list->count() - 1, text.left(text.indexOf(QStringLiteral("  "))),
-                          Qt::AccessibleTextRole);
+    for (const SelectionItem &item : items) {
+        list->addItem(item.text);
+        list->setItemData(list->count() - 1, item.shown, Qt::AccessibleTextRole);
     }
     // Adding to an empty list selects the first item; the user has not chosen yet.
     list->setCurrentIndex(-1);

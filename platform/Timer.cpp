@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "Timer.h"
 
-#include "Dialogs.h"
+#include "Handlers.h"
 
 #include <QTimerEvent>
 

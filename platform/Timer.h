@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A timer whose ticks come through the program's one event loop.
 #pragma once
 

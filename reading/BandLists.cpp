@@ -1,6 +1,12 @@
+// SPDX-License-Identifier: MIT
 #include "BandLists.h"
 
 namespace reading {
+
+std::string BandName(std::string_view item)
+{
+    return std::string(item.substr(0, item.find_first_of(" \\")));
+}
 
 std::string BandCode(std::string_view item)
 {

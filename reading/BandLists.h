@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three band lists of the calculator and the rule that takes a band's code
 // out of an item.
 #pragma once
@@ -61,6 +62,10 @@ inline constexpr BandItems MultiplierItems{
 };
 
 // clang-format on
+
+// The colour's name: the start of an item, up to the first space or backslash, which is
+// what the 73-pixel list shows of it. The whole text when it holds neither.
+std::string BandName(std::string_view item);
 
 // The part of an item after its last backslash or colon (the same rule as taking a
 // file name out of a path): the whole text when it holds neither, the empty text when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ResistanceReading.h"
 
 #include <algorithm>

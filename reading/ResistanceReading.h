@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reading: three band codes in, the text of the result box and the user's
 // messages out.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by run.sh and test.sh: the Debian packages the project needs, and the step
 # that installs the missing ones.
 
@@ -9,16 +10,17 @@ BUILD_PACKAGES=(
     libgtest-dev
     fonts-wqy-microhei qt6-translations-l10n
 )
-# Running every test: a virtual X server, a window manager and ways to find and close
-# windows in it, another widget style and a dark colour scheme to draw the windows under,
-# clang with its fuzzer runtime, valgrind, the tools that make and check the Debian
-# package, and the accessibility bus with its Python client.
+# Running every test: the formatter, a virtual X server, a window manager and ways to
+# find and close windows in it, another widget style and a dark colour scheme to draw the
+# windows under, clang with its fuzzer runtime, valgrind, the tools that make and check
+# the Debian package, and the accessibility bus with its Python client.
 TEST_PACKAGES=(
+    git clang-format
     xvfb xauth xdotool x11-utils openbox wmctrl
     adwaita-qt6 qt6ct
     clang libclang-rt-14-dev
     valgrind
-    dpkg-dev file desktop-file-utils appstream
+    dpkg-dev file desktop-file-utils appstream lintian
     dbus at-spi2-core python3-pyatspi
 )
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Takes the README's screenshots in a virtual X server: the calculator after a compute
 # and the About window, at scale 1, and the calculator at scales 1.5 and 2 for checking
 # high-resolution screens. Writes PNGs into docs/. Needs a build (./run.sh or ./test.sh)

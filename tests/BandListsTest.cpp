@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BandLists.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,20 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{"LastOfSeveral", "a\\b:c\\de", "de"},
         CodeCase{"ColonAfterBackslash", "a\\b:cd", "cd"}, CodeCase{"OnlySeparator", "\\", ""}),
     [](const testing::TestParamInfo<CodeCase> &info) { return std::string(info.param.name); });
+
+// What a list shows of each item, and what a screen reader hears: the colour's name.
+TEST(BandLists, NameIsTheColourAlone)
+{
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(reading::BandName(reading::FirstBandItems[i]), i == 5 ? "篮色" : ColourNames[i]);
+        EXPECT_EQ(reading::BandName(reading::SecondBandItems[i]), ColourNames[i]);
+        EXPECT_EQ(reading::BandName(reading::MultiplierItems[i]), ColourNames[i]);
+    }
+    EXPECT_EQ(reading::BandName("棕色\\1"), "棕色");
+    EXPECT_EQ(reading::BandName("棕色"), "棕色");
+    EXPECT_EQ(reading::BandName(""), "");
+}
 
 TEST(BandLists, DigitCodesAreOneCharacterAndMultiplierCodesAreZeros)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WindowTestSupport.h"
 
 #include "Unit1.h"
@@ -26,6 +27,12 @@ Windows::~Windows()
     application_.reset();
     Form1 = nullptr;
     Form2 = nullptr;
+}
+
+void FailOnDroppedSetUp()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(
+        "Could not parse|QObject::connect|No such (signal|slot)|layout has no control|No look")));
 }
 
 NoTimersToBeHad::NoTimersToBeHad()

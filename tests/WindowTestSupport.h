@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window tests share: the two windows as the program builds them, a user's
 // way of choosing from a list, and an eye on the modal boxes the program shows.
 #pragma once
@@ -15,6 +16,12 @@
 #include <vector>
 
 class QComboBox;
+
+// Makes the running test fail on the warnings with which Qt drops what it cannot apply (a
+// style sheet it cannot parse, a connection to a missing signal) and with which the
+// windows report a control their table of looks names but their layout lacks. Call it
+// from each test class's init().
+void FailOnDroppedSetUp();
 
 // While it lives, no timer can be started, as on a system out of timers.
 struct NoTimersToBeHad

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """What a screen reader hears of the calculator, read through the accessibility bus.
 
 Run inside a D-Bus session and an X server (accessibility.sh does both): starts the

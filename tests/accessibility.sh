@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Runs the accessibility check in its own D-Bus session and virtual X server.
 set -eu
 here=$(dirname "$0")

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The real program under valgrind's memcheck in a virtual X server, used as a person
 # would: three choices, compute, About, a few ticks, a click on the background, Close.
 # Fails on any invalid read or write and on any definite leak not suppressed as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About window: opening, the scrolling credit, dismissing, and a timer that fails.
 #include "Timer.h"
 #include "Unit1.h"
@@ -34,6 +35,8 @@ class AboutTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { FailOnDroppedSetUp(); }
+
     void hiddenAtStartWithItsLayout()
     {
         Windows windows;
@@ -156,6 +159,18 @@ private slots:
         Windows windows;
         OpenAbout();
         QTRY_VERIFY(Form2->Label1->y() < 268);
+    }
+
+    // Closed from its title bar, the window hides but its timer goes on moving the credit.
+    void creditMovesOnWhileHidden()
+    {
+        Windows windows;
+        OpenAbout();
+        Form2->close();
+        QVERIFY(!Form2->isVisible());
+        const int top = Form2->Label1->y();
+        QTRY_VERIFY(Form2->Label1->y() < top - 2);
+        QVERIFY(!Form2->isVisible());
     }
 
     // When the system has no timer to give, the error box says so, the window stays

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator window as a user meets it.
 #include "Unit1.h"
 #include "Unit2.h"
@@ -39,6 +40,8 @@ class CalculatorTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { FailOnDroppedSetUp(); }
+
     void startsWithNothingChosenAndComputeDisabled()
     {
         Windows windows;
@@ -132,6 +135,7 @@ private slots:
 
         Form1->Edit1->setFocus();
         QTest::keyClicks(Form1->Edit1, QStringLiteral("typed"));
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("110typed"));
         QVERIFY(ChooseWithMouse(List(1), first));
         QVERIFY(ChooseWithMouse(List(2), second));
         QVERIFY(ChooseWithMouse(List(3), multiplier));
@@ -168,21 +172,39 @@ private slots:
         QCOMPARE(Form1->Edit3->text(), before);
     }
 
-    // Focus starts at the first list, and Tab passes over the disabled compute button.
-    void tabOrderSkipsDisabledCompute()
+    // Focus starts at the first list; Tab goes round every control that takes focus, in
+    // the layout's order (the chart's swatches by their names), and back to the start,
+    // passing over the compute button while it is off.
+    void tabOrderGoesRound_data()
     {
+        QTest::addColumn<bool>("computeOn");
+        QTest::newRow("compute off") << false;
+        QTest::newRow("compute on") << true;
+    }
+
+    void tabOrderGoesRound()
+    {
+        QFETCH(bool, computeOn);
         Windows windows;
+        if (computeOn)
+            for (int n = 1; n <= 3; ++n)
+                QVERIFY(ChooseWithMouse(List(n), 0));
+        QCOMPARE(Form1->Button1->isEnabled(), computeOn);
         Form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
-        QCOMPARE(QApplication::focusWidget(), Form1->ComboBox1);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Form1->ComboBox2);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Form1->ComboBox3);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Form1->Button2);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Form1->Edit2);
+        Form1->ComboBox1->setFocus();
+        QStringList expected{"ComboBox1", "Button1", "ComboBox2", "ComboBox3", "Button2",
+                             "Edit2",     "Edit3",   "Edit4",     "Edit5",     "Edit6",
+                             "Edit7",     "Edit8",   "Edit9",     "Edit10",    "Edit12",
+                             "Edit1",     "Button3", "ComboBox1"};
+        if (!computeOn)
+            expected.removeAll(QStringLiteral("Button1"));
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (int i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, expected);
     }
 
     // Return and Enter press a focused button as Space and a click do.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qt's own texts in the desktop's language, the program's own unchanged, and the layout
 // left to right in every language. Run once a language (LC_ALL from the test's set-up).
 #include "Dialogs.h"
@@ -27,6 +28,8 @@ class LanguageTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { FailOnDroppedSetUp(); }
+
     // The right-click menu of a text box speaks the desktop's language.
     void contextMenuInTheDesktopsLanguage()
     {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the windows are drawn: the layout's fonts and colours as painted, readable in light
 // and dark schemes and under another widget style, and context menus left as the
 // desktop draws them. Runs as it is, under QT_STYLE_OVERRIDE and under a dark qt6ct.
@@ -104,10 +105,7 @@ class LookTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("layout has no control|No look")));
-    }
+    void init() { FailOnDroppedSetUp(); }
 
     // A wrong entry in the table of fonts and colours shows here: each text is painted in
     // its colour, its strokes as tall as its pixel size allows.

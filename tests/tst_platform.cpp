@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: MIT
 // The stand-in platform: the error box, the timer and the application's lifetime.
 #include "Application.h"
 #include "Dialogs.h"
 #include "Form.h"
+#include "Handlers.h"
 #include "Timer.h"
 #include "WindowTestSupport.h"
 
@@ -35,6 +37,8 @@ class PlatformTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { FailOnDroppedSetUp(); }
+
     void initTestCase() { platform::Application::SetTitle(QStringLiteral("电阻计算器")); }
 
     void errorBoxShowsTextWithFullStop_data()

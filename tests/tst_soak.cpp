@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A long, seeded run of random user actions against the real windows. After every step
 // the windows must show what the user has done: the compute button, the reading, the
 // About window, its timer and its credit. On failure it names the seed and the step;
@@ -66,6 +67,7 @@ struct Model
 {
     std::array<int, 3> chosen{-1, -1, -1};
     QString result;
+    bool resultKnown = true; // false after a paste of control characters, until a compute
     bool aboutShown = false;
     bool timerOn = false;
     bool timerTicks = false; // on, and really started
@@ -80,6 +82,8 @@ class SoakTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { FailOnDroppedSetUp(); }
+
     void randomUserActions()
     {
         const quint32 seed = qEnvironmentVariableIsSet("SOAK_SEED")
@@ -131,32 +135,51 @@ private slots:
                 const bool enabled =
                     model.chosen[0] >= 0 && model.chosen[1] >= 0 && model.chosen[2] >= 0;
                 if (enabled) {
+                    model.resultKnown = true;
                     model.result =
                         ExpectedReading(model.chosen[0], model.chosen[1], model.chosen[2]);
                     if (model.chosen[0] == 9 && model.chosen[1] == 9)
                         expectBox = QStringLiteral("第一和第二色环不可能都为黑色");
                 }
-            } else if (action < 53) { // typing into the result box
+            } else if (action < 53) { // typing at the end of the result box
                 Form1->Edit1->setFocus();
+                QTest::keyClick(Form1->Edit1, Qt::Key_End);
                 const QString texts[] = {QStringLiteral("12k"), QStringLiteral("电阻"),
                                          QString(QChar(0x7)) + "\t\x1b", QStringLiteral(" ")};
-                // Any characters, control characters too, as a keyboard would send them.
-                for (const QChar c : texts[roll(4)])
+                // Any characters, control characters too, as a keyboard would send them;
+                // only the printable ones are text.
+                for (const QChar c : texts[roll(4)]) {
                     QTest::sendKeyEvent(QTest::Click, Form1->Edit1, Qt::Key_unknown, QString(c),
                                         Qt::NoModifier);
-                QTest::keyClick(Form1->Edit1, roll(2) ? Qt::Key_Backspace : Qt::Key_Return);
-                model.result = Form1->Edit1->text();
+                    if (c.isPrint() && model.result.size() < Form1->Edit1->maxLength())
+                        model.result += c;
+                }
+                if (roll(2)) {
+                    QTest::keyClick(Form1->Edit1, Qt::Key_Backspace);
+                    model.result.chop(1);
+                } else {
+                    QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+                }
             } else if (action < 57) { // pasting into the result box
-                const QString texts[] = {QString(10000, QLatin1Char('9')),
-                                         QStringLiteral("a\nb\rc") + QChar(0) +
-                                             QStringLiteral("d\x7f"),
-                                         QStringLiteral("4700(K)")};
-                QApplication::clipboard()->setText(texts[roll(3)]);
+                const QString texts[] = {
+                    QString(10000, QLatin1Char('9')), QStringLiteral("4700(K)"),
+                    QStringLiteral("a\nb\rc") + QChar(0) + QStringLiteral("d\x7f")};
+                const int pasted = roll(3);
+                QApplication::clipboard()->setText(texts[pasted]);
                 Form1->Edit1->setFocus();
-                if (roll(2))
+                QTest::keyClick(Form1->Edit1, Qt::Key_End);
+                const bool replace = roll(2);
+                if (replace)
                     Form1->Edit1->selectAll();
                 QTest::keyClick(Form1->Edit1, Qt::Key_V, Qt::ControlModifier);
-                model.result = Form1->Edit1->text();
+                if (pasted == 2) {
+                    // What becomes of line breaks and control characters is the toolkit's
+                    // affair; the result box just has to survive them until the next compute.
+                    model.resultKnown = false;
+                } else {
+                    model.result = ((replace ? QString() : model.result) + texts[pasted])
+                                       .left(Form1->Edit1->maxLength());
+                }
             } else if (action < 67) { // About, sometimes with no timer to be had
                 const bool fail = roll(8) == 0;
                 platform::Timer::FailStartsForTesting(fail);
@@ -205,7 +228,8 @@ private slots:
             for (int n = 0; n < 3; ++n)
                 QVERIFY2(List(n)->currentIndex() == model.chosen[n], qPrintable(where));
             QVERIFY2(Form1->Button1->isEnabled() == allChosen, qPrintable(where));
-            QVERIFY2(Form1->Edit1->text() == model.result,
+            QVERIFY2(Form1->Edit1->text().size() <= Form1->Edit1->maxLength(), qPrintable(where));
+            QVERIFY2(!model.resultKnown || Form1->Edit1->text() == model.result,
                      qPrintable(where + ": " + Form1->Edit1->text().left(40) + " vs " +
                                 model.result.left(40)));
             QVERIFY2(Form2->isVisible() == model.aboutShown, qPrintable(where));

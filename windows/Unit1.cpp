@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include "Unit1.h"
 
 #include "BandLists.h"
 #include "Dialogs.h"
+#include "Handlers.h"
 #include "ResistanceReading.h"
 #include "SelectionList.h"
-#include "Text.h"
 #include "Unit2.h"
 
 TForm1 *Form1 = nullptr;
@@ -54,7 +55,7 @@ class EditResultBox final : public reading::ResultBox
 {
 public:
     explicit EditResultBox(QLineEdit *edit) : edit_(edit) {}
-    void Set(std::string_view text) override { edit_->setText(platform::FromUtf8(text)); }
+    void Set(std::string_view text) override { edit_->setText(QString::fromUtf8(text)); }
     void Clear() override { edit_->clear(); }
 
 private:
@@ -64,12 +65,21 @@ private:
 class PlatformMessageBox final : public reading::MessageBox
 {
 public:
-    void Show(std::string_view text) override { platform::ShowMessage(platform::FromUtf8(text)); }
+    void Show(std::string_view text) override { platform::ShowMessage(QString::fromUtf8(text)); }
 };
 
 std::string ChosenCode(const QComboBox *list)
 {
-    return reading::BandCode(list->itemText(list->currentIndex()).toStdString());
+    return reading::BandCode(list->currentText().toStdString());
+}
+
+// A band list's items, each shown, and heard, by its colour's name.
+QList<platform::SelectionItem> Items(const reading::BandItems &band)
+{
+    QList<platform::SelectionItem> items;
+    for (std::string_view item : band)
+        items.push_back({QString::fromUtf8(item), QString::fromUtf8(reading::BandName(item))});
+    return items;
 }
 
 } // namespace
@@ -82,9 +92,9 @@ TForm1::TForm1(QWidget *parent) : platform::Form(parent)
     setupUi(this);
     SetLooks(Looks);
     AutoSizeLabels();
-    platform::FillSelectionList(ComboBox1, reading::FirstBandItems);
-    platform::FillSelectionList(ComboBox2, reading::SecondBandItems);
-    platform::FillSelectionList(ComboBox3, reading::MultiplierItems);
+    platform::FillSelectionList(ComboBox1, Items(reading::FirstBandItems));
+    platform::FillSelectionList(ComboBox2, Items(reading::SecondBandItems));
+    platform::FillSelectionList(ComboBox3, Items(reading::MultiplierItems));
     move(98, 7);
 
     using platform::Connect;

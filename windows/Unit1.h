@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator window: three band lists, the colour chart, the result and the buttons.
 //
 // The layout is data in Unit1.ui; labels with the property autoSize fit their text. The

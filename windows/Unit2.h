@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About window: a usage hint and a credit line that scrolls upwards without end.
 //
 // The layout is data in Unit2.ui; the fonts and colours are the table in Unit2.cpp, as

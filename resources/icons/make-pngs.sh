@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Renders the window and launcher icons from the SVG (needs rsvg-convert, from
 # Debian's librsvg2-bin). Run it after changing the SVG and commit the PNGs.
 set -eu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes, as an item for BandCode and as three codes for ReadResistance: nothing may
 // crash or throw, and the outputs keep the promises the reading makes.
 #include "BandLists.h"

@@ -19,7 +19,9 @@ constexpr Colour WindowText = Colour::System(QPalette::WindowText);
 
 // The fonts and colours of the layout. System colours are the palette roles that stand
 // for them: inactive border and inactive caption text are the window colour, button
-// face the button colour, menu the midlight, and a swatch with no colour the base.
+// face the button colour, menu the midlight, and a swatch with no colour the base. Each
+// control comes after the box that holds it. The result box has an entry of its own: the
+// result group's style sheet (see Unit1.ui) keeps it from inheriting the group's.
 // clang-format off
 const platform::ControlLook Looks[] = {
     // control    px  bold   text        background

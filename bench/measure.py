@@ -5,8 +5,10 @@
 Start-up: in paired rounds, each round starting both programs once in a shuffled order,
 the time from launch to the first window mapped and to its first complete paint, and the
 peak resident memory by then; the ratios are taken within each round and their medians
-reported, so that the machine's drifting load falls on both alike. Then the processor
-time the calculator takes while the About credit scrolls."""
+reported, so that the machine's drifting load falls on both alike. BENCH_PIN, a command
+such as "taskset -c 1", runs each launch on a core of its own; BENCH_VERBOSE prints every
+round. Then the processor time the
+calculator takes while the About credit scrolls."""
 import os
 import random
 import statistics
@@ -16,6 +18,7 @@ import tempfile
 import time
 
 program, bare, probe = sys.argv[1:4]
+PIN = os.environ.get("BENCH_PIN", "").split()
 rounds = int(os.environ.get("BENCH_ROUNDS", "30"))
 scroll_seconds = float(os.environ.get("BENCH_SCROLL_SECONDS", "30"))
 
@@ -25,7 +28,7 @@ def launch(binary):
     with tempfile.NamedTemporaryFile(mode="r") as out:
         env = dict(os.environ, LD_PRELOAD=probe, BENCH_OUT=out.name)
         start = time.time_ns()
-        subprocess.run([binary], env=env, check=True, timeout=60,
+        subprocess.run(PIN + [binary], env=env, check=True, timeout=60,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         mapped, painted, peak_kib = (int(v) for v in out.read().split())
     return (mapped - start) / 1e6, (painted - start) / 1e6, peak_kib / 1024

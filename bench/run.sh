@@ -12,6 +12,13 @@ ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth xdotool
 cmake --preset default >/dev/null
 cmake --build --preset default --target resistor-calculator bench_bare_window \
     bench_first_paint_probe
-exec xvfb-run -a -s "-screen 0 1024x768x24" /usr/bin/python3 bench/measure.py \
+# The X server on one core and the programs on another, where there are two: the rounds
+# then vary far less than when both share whichever core is free.
+pin=()
+if [ "$(nproc)" -ge 2 ]; then
+    pin=(taskset -c 0)
+    export BENCH_PIN="taskset -c 1"
+fi
+exec "${pin[@]}" xvfb-run -a -s "-screen 0 1024x768x24" /usr/bin/python3 bench/measure.py \
     "$PWD/build/resistor-calculator" "$PWD/build/bench/bench_bare_window" \
     "$PWD/build/bench/libbench_first_paint_probe.so"

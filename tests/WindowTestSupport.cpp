@@ -8,6 +8,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 Windows::Windows() : application_(std::make_unique<platform::Application>())
@@ -60,6 +63,16 @@ bool ChooseWithMouse(QComboBox *list, int index)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, {item.left() + 8, item.center().y()});
     return QTest::qWaitFor([&] { return !view->window()->isVisible(); }) &&
            list->currentIndex() == index;
+}
+
+QMenu *ContextMenu(QLineEdit *box)
+{
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(box, &click);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (menu && !QTest::qWaitForWindowExposed(menu))
+        return nullptr;
+    return menu;
 }
 
 void Click(QWidget *widget, QPoint position)

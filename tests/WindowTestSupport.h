@@ -16,6 +16,8 @@
 #include <vector>
 
 class QComboBox;
+class QLineEdit;
+class QMenu;
 
 // Makes the running test fail on the warnings with which Qt drops what it cannot apply (a
 // style sheet it cannot parse, a connection to a missing signal) and with which the
@@ -46,6 +48,9 @@ private:
 // Picks the item at `index` from the list's drop-down with the mouse; true when the
 // drop-down opened, closed again and the item is chosen.
 bool ChooseWithMouse(QComboBox *list, int index);
+
+// Opens the box's context menu as a right click does and returns it, shown, or nothing.
+QMenu *ContextMenu(QLineEdit *box);
 
 // A left click at `position` in `widget`.
 void Click(QWidget *widget, QPoint position);

@@ -7,7 +7,6 @@
 #include "WindowTestSupport.h"
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
 
@@ -34,10 +33,7 @@ private slots:
     void contextMenuInTheDesktopsLanguage()
     {
         Windows windows;
-        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                Form1->Edit1->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(Form1->Edit1, &click);
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QMenu *menu = ContextMenu(Form1->Edit1);
         QVERIFY(menu);
         QStringList texts;
         for (const QAction *action : menu->actions())

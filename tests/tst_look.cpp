@@ -9,7 +9,6 @@
 #include "WindowTestSupport.h"
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -85,17 +84,6 @@ QPalette DarkScheme()
     dark.setColor(QPalette::Base, QColor(0x23, 0x23, 0x23));
     dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
     return dark;
-}
-
-// Opens the box's context menu as a right click does and returns it, shown.
-QMenu *ContextMenu(QLineEdit *box)
-{
-    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(box, &click);
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    if (menu && !QTest::qWaitForWindowExposed(menu))
-        return nullptr;
-    return menu;
 }
 
 } // namespace

@@ -47,25 +47,47 @@ frame() {
     set -- $(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,) 0 0 0 0
     echo "$((x - $1)) $((y - $3)) $((w + $1 + $2)) $((h + $3 + $4))"
 }
-at() { # the frame of window $1 stands at $2, $3
+# Whether a condition (a shell command) comes true within five seconds: windows appear,
+# get their frames and move at the window manager's pace.
+soon() {
+    i=0
+    until eval "$1"; do
+        [ $i -ge 50 ] && return 1
+        sleep 0.1
+        i=$((i + 1))
+    done
+}
+frame_at() { # the frame of window $1 stands at $2, $3
     set -- "$1" "$2" "$3" $(frame "$1")
-    [ "$4" -eq "$2" ] && [ "$5" -eq "$3" ] || fail "a frame stands at $4, $5, not $2, $3"
+    [ "$4" -eq "$2" ] && [ "$5" -eq "$3" ]
+}
+at() {
+    soon "frame_at $1 $2 $3" || fail "a frame stands at $(frame "$1" | cut -d' ' -f1-2), not $2, $3"
+}
+centred() { # the frame of window $1 is centred on the 1024 x 768 screen within 2 px
+    set -- $(frame "$1")
+    off_x=$(($1 + $3 / 2 - 512))
+    off_y=$(($2 + $4 / 2 - 384))
+    [ "${off_x#-}" -le 2 ] && [ "${off_y#-}" -le 2 ]
 }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.5; }
 
 if [ -n "$manager" ]; then
     at "$window" 98 7
     click 428 460 # About
-    about=$(xdotool search --onlyvisible --name '^关于$' | head -n 1)
+    about=$(timeout 10 xdotool search --sync --onlyvisible --name '^关于$' | head -n 1)
     [ -n "$about" ] || fail "the About button showed no About window"
     at "$about" 288 196
-    active=$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p')
-    [ "$((active))" -eq "$about" ] || fail "the About window is not the active window"
-    top=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/.*, //')
-    [ "$((top))" -eq "$about" ] || fail "the About window is not in front"
+    active() { [ "$(($(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p')))" -eq "$about" ]; }
+    soon active || fail "the About window is not the active window"
+    in_front() {
+        [ "$(($(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/.*, //')))" -eq "$about" ]
+    }
+    soon in_front || fail "the About window is not in front"
     wmctrl -i -c "$about" # as its title bar's close button does
-    sleep 0.5
-    [ -z "$(xdotool search --onlyvisible --name '^关于$')" ] || fail "the About window is still shown"
+    soon '[ -z "$(xdotool search --onlyvisible --name "^关于$")" ]' ||
+        fail "the About window is still shown"
+    sleep 0.3
     kill -0 "$pid" 2>/dev/null || fail "closing the About window ended the program"
 fi
 
@@ -80,11 +102,8 @@ click 300 460
 
 box=$(timeout 10 xdotool search --sync --onlyvisible --name '^电阻计算器$' | head -n 1)
 [ -n "$box" ] || fail "no message box captioned 电阻计算器"
-sleep 0.5
-set -- $(frame "$box")
-off_x=$(($1 + $3 / 2 - 512))
-off_y=$(($2 + $4 / 2 - 384))
-[ "${off_x#-}" -le 2 ] && [ "${off_y#-}" -le 2 ] ||
+sleep 0.5 # the box stands still once placed: a box that moves later is off the centre too
+centred "$box" ||
     fail "the message box's frame is centred $off_x, $off_y px away from the screen's centre"
 xdotool key Return
 sleep 0.5

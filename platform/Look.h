@@ -73,7 +73,9 @@ void ApplyLook(QWidget *window, const ControlLook &look);
 // `WindowPalette()`. Texts are coloured in the active and inactive states only, so that a
 // disabled control still looks disabled. Text colours every kind of text a control
 // draws (its own, an edit box's, a button's); a background fills the control, or the
-// box of an edit box.
+// box of an edit box. List each control after the box that holds it: the rows are applied
+// last to first, and the window's own last, so that no edit box is laid out again in a
+// font that never shows.
 void ApplyLooks(QWidget *window, const ControlLook *looks, std::size_t count);
 
 // Makes Qt's Fusion style, which the layout is measured for, the style of every widget,

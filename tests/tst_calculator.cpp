@@ -192,7 +192,9 @@ private slots:
         QCOMPARE(Form1->Button1->isEnabled(), computeOn);
         Form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
-        Form1->ComboBox1->setFocus();
+        if (computeOn)
+            Form1->ComboBox1->setFocus(); // choosing left it in the third list
+        QCOMPARE(QApplication::focusWidget(), Form1->ComboBox1);
         QStringList expected{"ComboBox1", "Button1", "ComboBox2", "ComboBox3", "Button2",
                              "Edit2",     "Edit3",   "Edit4",     "Edit5",     "Edit6",
                              "Edit7",     "Edit8",   "Edit9",     "Edit10",    "Edit12",
@@ -248,9 +250,7 @@ private slots:
             Form1->activateWindow();
             if (!QTest::qWaitForWindowActive(Form1))
                 return;
-            auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-                QTest::keyClick(QApplication::focusWidget(), k, modifiers);
-            };
+            auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
             key(Qt::Key_Down); // brown in the first list, where the focus starts
             key(Qt::Key_Tab);  // over the compute button, still off
             key(Qt::Key_Down); // brown

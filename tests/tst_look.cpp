@@ -138,6 +138,21 @@ private slots:
                  qPrintable(QStringLiteral("strokes %1 px high").arg(ink.height())));
     }
 
+    // A platform theme may set the desktop's font after start; the layout's fonts stay.
+    void fontsStayWhenTheDesktopFontChanges()
+    {
+        Windows windows;
+        const QFont before = QApplication::font();
+        QFont large = before;
+        large.setPixelSize(30);
+        QApplication::setFont(large);
+        const QRect caption = Ink(Form1->Label1->grab().toImage(), QColor(0, 0, 255), 64);
+        const QRect swatch = Ink(Form1->Edit8->grab().toImage(), QColor(255, 0, 255), 64);
+        QApplication::setFont(before);
+        QVERIFY2(caption.height() <= 14, qPrintable(QString::number(caption.height())));
+        QVERIFY2(swatch.height() <= 14, qPrintable(QString::number(swatch.height())));
+    }
+
     // The window, the chart's panel and the result group on the window colour of the
     // scheme; the hint and credit white on the About window's dark background.
     void readableInEveryScheme()

@@ -7,17 +7,14 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QPixmap>
 
 int main(int argc, char *argv[])
 {
     platform::Application::ChoosePlatform();
     QApplication toolkit(argc, argv);
     QIcon icon;
-    // Read as the PNGs they are: left to guess the format, Qt would load every image plugin.
     for (const char *size : {"16", "32", "48"})
-        icon.addPixmap(QPixmap(
-            QStringLiteral(":/icons/%1/resistor-calculator.png").arg(QLatin1String(size)), "PNG"));
+        icon.addFile(QStringLiteral(":/icons/%1/resistor-calculator.png").arg(QLatin1String(size)));
     QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral(APP_ID));
     QCoreApplication::setApplicationVersion(QStringLiteral(APP_VERSION));

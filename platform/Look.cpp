@@ -73,6 +73,20 @@ bool IsWindow(const QWidget *window, const ControlLook &look)
     return window->objectName() == QLatin1String(look.control);
 }
 
+// Whether the scheme shows light text on dark windows.
+bool IsDarkScheme(const QPalette &palette)
+{
+    return palette.color(QPalette::Window).lightness() <
+           palette.color(QPalette::WindowText).lightness();
+}
+
+// The palette a window of the program is drawn with.
+QPalette WindowPalette()
+{
+    const QPalette desktop = QApplication::palette();
+    return IsDarkScheme(desktop) ? QApplication::style()->standardPalette() : desktop;
+}
+
 } // namespace
 
 QColor Colour::In(const QPalette &palette) const
@@ -95,18 +109,6 @@ QFont LayoutFont(int pixels, bool bold)
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     font.setItalic(false);
     return font;
-}
-
-bool IsDarkScheme(const QPalette &palette)
-{
-    return palette.color(QPalette::Window).lightness() <
-           palette.color(QPalette::WindowText).lightness();
-}
-
-QPalette WindowPalette()
-{
-    const QPalette desktop = QApplication::palette();
-    return IsDarkScheme(desktop) ? QApplication::style()->standardPalette() : desktop;
 }
 
 void ApplyLook(QWidget *window, const ControlLook &look)

@@ -56,26 +56,19 @@ struct ControlLook
 // The layout's font at the given size and weight.
 QFont LayoutFont(int pixels, bool bold);
 
-// Whether the scheme shows light text on dark windows.
-bool IsDarkScheme(const QPalette &palette);
-
-// The palette a window of the program is drawn with: the desktop's while its scheme is
-// light, so that system colours follow it; Fusion's standard light palette while it is
-// dark, because the layout puts fixed white and blue texts on system colours, which a
-// dark scheme would hide.
-QPalette WindowPalette();
-
 // Gives one control of `window` (or the window itself) its font and colours, system
 // colours taken from the window's palette.
 void ApplyLook(QWidget *window, const ControlLook &look);
 
-// Gives the window and its controls their fonts and colours from `looks`, on top of
-// `WindowPalette()`. Texts are coloured in the active and inactive states only, so that a
-// disabled control still looks disabled. Text colours every kind of text a control
-// draws (its own, an edit box's, a button's); a background fills the control, or the
-// box of an edit box. List each control after the box that holds it: the rows are applied
-// last to first, and the window's own last, so that no edit box is laid out again in a
-// font that never shows.
+// Gives the window and its controls their fonts and colours from `looks`, on top of the
+// desktop's palette while its scheme is light, so that system colours follow it, and of
+// Fusion's standard light palette while it is dark, because the layout puts fixed white
+// and blue texts on system colours, which a dark scheme would hide. Texts are coloured in
+// the active and inactive states only, so that a disabled control still looks disabled.
+// Text colours every kind of text a control draws (its own, an edit box's, a button's);
+// a background fills the control, or the box of an edit box. List each control after the
+// box that holds it: the rows are applied last to first, and the window's own last, so
+// that no edit box is laid out again in a font that never shows.
 void ApplyLooks(QWidget *window, const ControlLook *looks, std::size_t count);
 
 // Makes Qt's Fusion style, which the layout is measured for, the style of every widget,

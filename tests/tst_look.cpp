@@ -3,7 +3,6 @@
 // and dark schemes and under another widget style, and context menus left as the
 // desktop draws them. Runs as it is, under QT_STYLE_OVERRIDE and under a dark qt6ct.
 #include "Dialogs.h"
-#include "Look.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "WindowTestSupport.h"
@@ -73,6 +72,14 @@ std::pair<QColor, QColor> HintColours()
                 lightest = c;
         }
     return {darkest, lightest};
+}
+
+// Light text on dark windows in the desktop's scheme.
+bool DesktopIsDark()
+{
+    const QPalette desktop = QApplication::palette();
+    return desktop.color(QPalette::Window).lightness() <
+           desktop.color(QPalette::WindowText).lightness();
 }
 
 QPalette DarkScheme()
@@ -158,8 +165,7 @@ private slots:
     void readableInEveryScheme()
     {
         Windows windows;
-        const bool desktopIsDark = QApplication::palette().color(QPalette::Window).lightness() <
-                                   QApplication::palette().color(QPalette::WindowText).lightness();
+        const bool desktopIsDark = DesktopIsDark();
         if (qEnvironmentVariableIsSet("LOOK_EXPECT_DARK"))
             QVERIFY2(desktopIsDark, "the desktop's dark scheme did not load");
         if (!desktopIsDark)
@@ -199,8 +205,7 @@ private slots:
     {
         Windows windows;
         const QPalette before = QApplication::palette();
-        if (before.color(QPalette::Window).lightness() <
-            before.color(QPalette::WindowText).lightness())
+        if (DesktopIsDark())
             QSKIP("the desktop's scheme is dark");
         QPalette light = QApplication::style()->standardPalette();
         light.setColor(QPalette::Window, QColor(0xdd, 0xe6, 0xee));

@@ -11,14 +11,16 @@ BUILD_PACKAGES=(
     fonts-wqy-microhei qt6-translations-l10n
 )
 # Running every test: the formatter, a virtual X server, a window manager and ways to
-# find and close windows in it, another widget style and a dark colour scheme to draw the
-# windows under, clang with its fuzzer runtime, valgrind, the tools that make and check
-# the Debian package, and the accessibility bus with its Python client.
+# find and close windows in it and to split its screen into monitors, another widget
+# style and the desktops' ways of saying "dark" (qt6ct, GNOME's through the GTK theme and
+# its settings daemon), clang with its fuzzer runtime, valgrind, the tools that make and
+# check the Debian package, and the accessibility bus with its Python client. Every name
+# is one that Debian 12 and Debian 13 both have.
 TEST_PACKAGES=(
     git clang-format
-    xvfb xauth xdotool x11-utils openbox wmctrl
-    adwaita-qt6 qt6ct
-    clang libclang-rt-14-dev
+    xvfb xauth xdotool x11-utils x11-xserver-utils openbox wmctrl
+    adwaita-qt6 qt6ct qt6-gtk-platformtheme xsettingsd
+    clang libclang-rt-dev
     valgrind
     dpkg-dev file desktop-file-utils appstream lintian
     dbus at-spi2-core python3-pyatspi

@@ -62,7 +62,7 @@ void Form::SetBackground(const QWidget *control, Colour colour)
     for (ControlLook &look : looks_)
         if (control->objectName() == QLatin1String(look.control)) {
             look.background = colour;
-            ApplyLook(this, look);
+            ApplyLook(this, look, WindowScheme());
             return;
         }
     qWarning("No look for %s", qPrintable(control->objectName()));

@@ -26,8 +26,8 @@ public:
     }
 
     bool IsSet() const { return kind_ != Kind::None; }
-    // The colour as it stands in `palette`.
-    QColor In(const QPalette &palette) const;
+    // The colour as it stands in one colour group of `scheme`.
+    QColor In(const QPalette &scheme, QPalette::ColorGroup group) const;
 
 private:
     enum class Kind { None, Fixed, System };
@@ -56,15 +56,23 @@ struct ControlLook
 // The layout's font at the given size and weight.
 QFont LayoutFont(int pixels, bool bold);
 
-// Gives one control of `window` (or the window itself) its font and colours, system
-// colours taken from the window's palette.
-void ApplyLook(QWidget *window, const ControlLook &look);
+// The contrast of two colours as WCAG reckons it, from 1 (the same) to 21 (black and white).
+double Contrast(const QColor &a, const QColor &b);
 
-// Gives the window and its controls their fonts and colours from `looks`, on top of the
-// desktop's palette while its scheme is light, so that system colours follow it, and of
-// Fusion's standard light palette while it is dark, because the layout puts fixed white
-// and blue texts on system colours, which a dark scheme would hide. Texts are coloured in
-// the active and inactive states only, so that a disabled control still looks disabled.
+// The colours that the layout's system colours stand for in the program's windows: the
+// desktop's scheme while the layout's fixed colours read on it at 4.5:1 or better (white
+// on button text; blue on the window, button and base colours; window text on the button
+// colour), and otherwise a light scheme of the program's own. A dark desktop, or a light
+// one with light button text, would hide the layout's white and blue texts.
+QPalette WindowScheme();
+
+// Gives one control of `window` (or the window itself) its font and colours, system
+// colours taken from `scheme`, each colour group from its own.
+void ApplyLook(QWidget *window, const ControlLook &look, const QPalette &scheme);
+
+// Gives the window and its controls their fonts and colours from `looks`, on top of
+// WindowScheme(). Texts are coloured in the active and inactive states only, so that a
+// disabled control still looks disabled.
 // Text colours every kind of text a control draws (its own, an edit box's, a button's);
 // a background fills the control, or the box of an edit box. List each control after the
 // box that holds it: the rows are applied last to first, and the window's own last, so

@@ -1,36 +1,34 @@
 // SPDX-License-Identifier: MIT
 // How the windows are drawn: the layout's fonts and colours as painted, readable in light
 // and dark schemes and under another widget style, and context menus left as the
-// desktop draws them. Runs as it is, under QT_STYLE_OVERRIDE and under a dark qt6ct.
+// desktop draws them. Runs as it is, under QT_STYLE_OVERRIDE, and under each way a
+// desktop says "dark" (qt6ct, GNOME's GTK theme, KDE's colours), where LOOK_SCHEME=dark
+// tells it so and LOOK_QT_SCHEME=dark that Qt's own colour scheme is dark too; with
+// XSETTINGS_FILE it also follows a GTK theme changed while it runs.
 #include "Dialogs.h"
+#include "Look.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "WindowTestSupport.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
+#include <QStyleHints>
 #include <QStyleOptionComboBox>
 #include <QTest>
 
-#include <cmath>
+#include <csignal>
+#include <sys/types.h>
 
 namespace {
 
-// WCAG's relative luminance and contrast ratio.
-double Luminance(const QColor &colour)
-{
-    auto channel = [](double c) {
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
-           0.0722 * channel(colour.blueF());
-}
-
-double Contrast(const QColor &a, const QColor &b)
-{
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using platform::Contrast;
 
 // The box around the pixels of `colour`, or near it: the strokes of a text drawn in it.
 QRect Ink(const QImage &image, const QColor &colour, int near = 0)
@@ -74,12 +72,61 @@ std::pair<QColor, QColor> HintColours()
     return {darkest, lightest};
 }
 
-// Light text on dark windows in the desktop's scheme.
-bool DesktopIsDark()
+// Whether the test's set-up made the desktop's scheme dark.
+bool SetUpDark()
 {
-    const QPalette desktop = QApplication::palette();
-    return desktop.color(QPalette::Window).lightness() <
-           desktop.color(QPalette::WindowText).lightness();
+    return qgetenv("LOOK_SCHEME") == "dark";
+}
+
+bool IsDark(const QPalette &palette)
+{
+    return palette.color(QPalette::Window).lightness() <
+           palette.color(QPalette::WindowText).lightness();
+}
+
+// The contrast of a text as painted in `area` of `image`: the colour that fills most of
+// the area is the background; the pixel that stands out most from it is the text's core.
+double PaintedContrast(const QImage &image, QRect area)
+{
+    area &= image.rect();
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    double contrast = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        contrast = std::max(contrast, Contrast(QColor(it.key()), QColor(background)));
+    return contrast;
+}
+
+// Where a control draws its text.
+QRect TextArea(QWidget *control)
+{
+    if (auto *list = qobject_cast<QComboBox *>(control)) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        return list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                             QStyle::SC_ComboBoxEditField, list);
+    }
+    if (auto *group = qobject_cast<QGroupBox *>(control)) // its title, above the frame
+        return QRect(0, 0, QFontMetrics(group->font()).horizontalAdvance(group->title()) + 24,
+                     QFontMetrics(group->font()).height());
+    if (qobject_cast<QLabel *>(control))
+        return control->rect();
+    return control->rect().adjusted(4, 4, -4, -4); // inside a button's or a box's frame
+}
+
+// A light scheme of the test's own: the style's would follow the desktop's dark one.
+QPalette LightScheme()
+{
+    return QPalette(QColor(0xef, 0xef, 0xef));
 }
 
 QPalette DarkScheme()
@@ -160,16 +207,76 @@ private slots:
         QVERIFY2(swatch.height() <= 14, qPrintable(QString::number(swatch.height())));
     }
 
+    // Where the set-up made the desktop dark, it really is: a dark path that quietly
+    // stayed light would prove nothing.
+    void theSetUpSchemeTookEffect()
+    {
+        if (!SetUpDark())
+            QSKIP("the set-up leaves the desktop's scheme light");
+        QVERIFY2(IsDark(QApplication::palette()),
+                 qPrintable(QApplication::palette().color(QPalette::Window).name()));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+        // Qt's own colour scheme, which turns even Fusion's standard palette dark.
+        if (qgetenv("LOOK_QT_SCHEME") == "dark")
+            QCOMPARE(QGuiApplication::styleHints()->colorScheme(), Qt::ColorScheme::Dark);
+#endif
+    }
+
+    // Every enabled text of both windows, read from the pixels, in the desktop's scheme
+    // or, where the set-up left it light, in a dark one set here.
+    void textsReadInEveryScheme_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("credit") << "Form2.Label1";
+        QTest::newRow("hint") << "Form2.Label2";
+        QTest::newRow("heading") << "Label6";
+        QTest::newRow("first caption") << "Label1";
+        QTest::newRow("second caption") << "Label2";
+        QTest::newRow("third caption") << "Label3";
+        QTest::newRow("chart caption") << "Label4";
+        QTest::newRow("group title") << "GroupBox1";
+        QTest::newRow("result") << "Edit1";
+        QTest::newRow("first list") << "ComboBox1";
+        QTest::newRow("second list") << "ComboBox2";
+        QTest::newRow("third list") << "ComboBox3";
+        QTest::newRow("compute") << "Button1";
+        QTest::newRow("about") << "Button2";
+        QTest::newRow("close") << "Button3";
+    }
+
+    void textsReadInEveryScheme()
+    {
+        QFETCH(QString, control);
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        if (!SetUpDark())
+            QApplication::setPalette(DarkScheme());
+        Windows windows;
+        Form1->Edit1->setText(QStringLiteral("4700(K)"));
+        for (QComboBox *list : {Form1->ComboBox1, Form1->ComboBox2, Form1->ComboBox3})
+            list->setCurrentIndex(3);
+        Form1->Button1->setEnabled(true);
+        Form2->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form2));
+        QWidget *widget = control.startsWith(QLatin1String("Form2."))
+                              ? Form2->findChild<QWidget *>(control.mid(6))
+                              : Form1->findChild<QWidget *>(control);
+        QVERIFY(widget);
+        const double contrast = PaintedContrast(widget->grab().toImage(), TextArea(widget));
+        qInfo("%s reads at %.2f:1", qPrintable(control), contrast);
+        QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+    }
+
     // The window, the chart's panel and the result group on the window colour of the
-    // scheme; the hint and credit white on the About window's dark background.
+    // scheme; the hint and credit white on the About window's dark background; the white
+    // swatch white; the message box in the desktop's own colours.
     void readableInEveryScheme()
     {
-        Windows windows;
-        const bool desktopIsDark = DesktopIsDark();
-        if (qEnvironmentVariableIsSet("LOOK_EXPECT_DARK"))
-            QVERIFY2(desktopIsDark, "the desktop's dark scheme did not load");
-        if (!desktopIsDark)
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        if (!SetUpDark())
             QApplication::setPalette(DarkScheme());
+        Windows windows;
         Form2->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form2));
 
@@ -179,7 +286,9 @@ private slots:
         QVERIFY(Has(heading, QColor(0, 0, 255)));
         QVERIFY(Contrast(QColor(0, 0, 255), QColor(heading.pixel(1, 1))) >= 4.5);
         QVERIFY(Contrast(QColor(0, 0, 255), window) >= 4.5);
-        QCOMPARE(At(Form1->Edit8, {8, 12}), QColor(Qt::white));
+        const QColor whiteSwatch = At(Form1->Edit8, {8, 12});
+        qInfo("the white swatch is %s", qPrintable(whiteSwatch.name()));
+        QCOMPARE(whiteSwatch, QColor(Qt::white));
         const QImage result = Form1->Edit1->grab().toImage();
         QVERIFY(Contrast(QColor(0, 0, 255), QColor(result.pixel(8, 16))) >= 4.5);
 
@@ -187,6 +296,16 @@ private slots:
         QVERIFY2(background.lightness() < 60, qPrintable(background.name()));
         QCOMPARE(text, QColor(Qt::white));
         QVERIFY(Contrast(background, text) >= 4.5);
+
+        // The band lists' drop-downs belong to their window: light, like it.
+        Form1->ComboBox1->showPopup();
+        QWidget *dropDown = Form1->ComboBox1->view()->window();
+        QVERIFY(QTest::qWaitForWindowExposed(dropDown));
+        const QImage items = Form1->ComboBox1->view()->viewport()->grab().toImage();
+        Form1->ComboBox1->hidePopup();
+        QVERIFY2(QColor(items.pixel(items.width() - 4, items.height() - 4)).lightness() > 200,
+                 "the drop-down is dark");
+        QVERIFY(PaintedContrast(items, items.rect()) >= 4.5);
 
         // The desktop's own look stays on what the program does not lay out.
         ModalBoxes boxes([] {
@@ -196,18 +315,17 @@ private slots:
         platform::ShowMessage(QStringLiteral("请输入色环电阻对应的颜色值"));
         QCOMPARE(boxes.seen.size(), 1u);
         QCOMPARE(boxes.seen[0].whileUp, QApplication::palette().color(QPalette::Window).name());
-        if (!desktopIsDark)
-            QApplication::setPalette(QApplication::style()->standardPalette());
     }
 
     // While the scheme is light its system colours show as they change.
     void followsALightSchemeAsItChanges()
     {
-        Windows windows;
-        const QPalette before = QApplication::palette();
-        if (DesktopIsDark())
+        if (SetUpDark())
             QSKIP("the desktop's scheme is dark");
-        QPalette light = QApplication::style()->standardPalette();
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        Windows windows;
+        QPalette light = LightScheme();
         light.setColor(QPalette::Window, QColor(0xdd, 0xe6, 0xee));
         light.setColor(QPalette::Base, QColor(0xfa, 0xf8, 0xf0));
         light.setColor(QPalette::ButtonText, QColor(0x20, 0x10, 0x40));
@@ -222,7 +340,103 @@ private slots:
         QCOMPARE(At(Form1->Edit8, {8, 12}), QColor(Qt::white));
         QApplication::setPalette(light);
         QCOMPARE(At(Form1, {10, 10}), QColor(0xdd, 0xe6, 0xee));
-        QApplication::setPalette(before);
+    }
+
+    // A light scheme whose button text is light too would leave the About window's white
+    // texts on white: the windows take their own light colours then.
+    void lightButtonTextTakesTheProgramsColours()
+    {
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        QPalette light = LightScheme();
+        light.setColor(QPalette::ButtonText, QColor(0xf0, 0xf0, 0xf0));
+        QApplication::setPalette(light);
+        Windows windows;
+        Form2->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form2));
+        const auto [background, text] = HintColours();
+        QCOMPARE(text, QColor(Qt::white));
+        QVERIFY2(Contrast(background, text) >= 4.5, qPrintable(background.name()));
+    }
+
+    // The credit's box is the About window's colour, the scheme's button text, even where
+    // that differs from the scheme's window text: no band of another colour scrolls.
+    void creditBoxIsTheWindowsColour()
+    {
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        QPalette light = LightScheme();
+        const QColor buttonText(0x40, 0x00, 0x20);
+        light.setColor(QPalette::ButtonText, buttonText);
+        QApplication::setPalette(light);
+        Windows windows;
+        Form2->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form2));
+        QCOMPARE(At(Form2, {2, 2}), buttonText);
+        QCOMPARE(QColor(Form2->Label1->grab().toImage().pixel(1, 1)), buttonText);
+    }
+
+    // A scheme that changes while the window is inactive gives it its active colours
+    // once it is active again, not the inactive ones it had at the change.
+    void schemeChangedWhileInactiveKeepsActiveColours()
+    {
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        Windows windows;
+        QWidget other;
+        other.setGeometry(700, 600, 100, 100);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!Form1->isActiveWindow());
+        QPalette light = LightScheme();
+        const QColor active(0x10, 0x60, 0xc0), inactive(0x90, 0x90, 0x90);
+        light.setColor(QPalette::Active, QPalette::Highlight, active);
+        light.setColor(QPalette::Inactive, QPalette::Highlight, inactive);
+        QApplication::setPalette(light);
+        QCOMPARE(At(Form1->Edit6, {8, 12}), inactive);
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QCOMPARE(At(Form1->Edit6, {8, 12}), active);
+    }
+
+    // A GTK theme changed while the program runs, through the desktop's settings daemon,
+    // from light to dark and back: the windows stay readable and then follow the light
+    // scheme again.
+    void followsTheDesktopThemeAsItChanges()
+    {
+        const QString file = qEnvironmentVariable("XSETTINGS_FILE");
+        const qint64 daemon = qEnvironmentVariable("XSETTINGSD_PID").toLongLong();
+        if (file.isEmpty() || daemon <= 0)
+            QSKIP("needs the settings daemon that tests/under_x.sh starts");
+        auto setTheme = [&](const char *theme) {
+            QFile settings(file);
+            QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            settings.write(QByteArray("Net/ThemeName \"") + theme + "\"\n");
+            settings.close();
+            QVERIFY(::kill(pid_t(daemon), SIGHUP) == 0);
+        };
+        const auto restore = qScopeGuard([&] { setTheme("Adwaita"); });
+        Windows windows;
+        Form2->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form2));
+        QVERIFY2(!IsDark(QApplication::palette()), "the theme is not light at start");
+        const QColor lightWindow = At(Form1, {10, 10});
+
+        setTheme("Adwaita-dark");
+        QTRY_VERIFY2_WITH_TIMEOUT(IsDark(QApplication::palette()), "the theme did not turn dark",
+                                  10000);
+        const QColor window = At(Form1, {10, 10});
+        QVERIFY2(Contrast(QColor(0, 0, 255), window) >= 4.5, qPrintable(window.name()));
+        QCOMPARE(At(Form1->Edit8, {8, 12}), QColor(Qt::white));
+        const auto [background, text] = HintColours();
+        QCOMPARE(text, QColor(Qt::white));
+        QVERIFY(Contrast(background, text) >= 4.5);
+
+        setTheme("Adwaita");
+        QTRY_VERIFY2_WITH_TIMEOUT(!IsDark(QApplication::palette()),
+                                  "the theme did not turn light again", 10000);
+        QCOMPARE(At(Form1, {10, 10}), lightWindow);
     }
 
     // Whatever style the desktop asks for, each list shows its whole colour name.

@@ -19,6 +19,12 @@ QString &StoredTitle()
     static QString title;
     return title;
 }
+
+Form *&StoredMainForm()
+{
+    static Form *form = nullptr;
+    return form;
+}
 } // namespace
 
 Application::Application()
@@ -52,6 +58,7 @@ Application::~Application()
     // Later windows may refer to earlier ones until the end, so they go first.
     while (!forms_.empty())
         forms_.pop_back();
+    StoredMainForm() = nullptr;
 }
 
 QString Application::Title()
@@ -66,7 +73,14 @@ void Application::SetTitle(const QString &title)
 
 void Application::Adopt(std::unique_ptr<Form> form)
 {
+    if (forms_.empty())
+        StoredMainForm() = form.get();
     forms_.push_back(std::move(form));
+}
+
+Form *Application::MainForm()
+{
+    return StoredMainForm();
 }
 
 int Application::Run()

@@ -46,6 +46,9 @@ public:
     // Shows the main window and runs the event loop until the main window closes.
     int Run();
 
+    // The main window, while an application object holds one.
+    static Form *MainForm();
+
 private:
     void Adopt(std::unique_ptr<Form> form);
 

@@ -2,6 +2,7 @@
 #include "Dialogs.h"
 
 #include "Application.h"
+#include "Form.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -13,11 +14,12 @@ namespace platform {
 
 namespace {
 
-// The boxes belong to no window, so they stand in the middle of the screen rather than
-// over whichever window happens to be active, frame and all. Qt would place a box without
-// a parent by rules of its own, and a window manager adds the frame only once the box is
-// mapped; so the box goes where its frame will be centred, taking the frame to be like the
-// program's other windows', and moves once more only if the real one turns out otherwise.
+// The boxes belong to no window, so they stand in the middle of the screen that holds the
+// main window rather than over whichever window happens to be active, frame and all. Qt
+// would place a box without a parent by rules of its own, and a window manager adds the
+// frame only once the box is mapped; so the box goes where its frame will be centred,
+// taking the frame to be like the program's other windows', and moves once more only if
+// the real one turns out otherwise.
 class CentredBox : public QMessageBox
 {
 public:
@@ -56,10 +58,23 @@ private:
         return {};
     }
 
-    // Puts the box where its frame, of the given margins, is centred on the screen.
+    // The screen that holds the main window, where the user is looking; the primary
+    // screen while no window is shown.
+    static const QScreen *MainScreen()
+    {
+        const Form *main = Application::MainForm();
+        if (!main || !main->isVisible())
+            return QGuiApplication::primaryScreen();
+        if (const QScreen *screen = QGuiApplication::screenAt(main->frameGeometry().center()))
+            return screen;
+        return main->screen();
+    }
+
+    // Puts the box where its frame, of the given margins, is centred on the main window's
+    // screen.
     void Centre(const QMargins &frame)
     {
-        const QScreen *screen = QGuiApplication::primaryScreen();
+        const QScreen *screen = MainScreen();
         if (!screen || !windowHandle())
             return;
         QRect outer(QPoint(), size().grownBy(frame));

@@ -9,8 +9,12 @@ cd "$(dirname "$0")"
 source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
-echo "== The formatting of every C++ source against .clang-format"
-git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+if [ -n "${SKIP_FORMAT_CHECK:-}" ]; then
+    echo "== The formatting is not checked here (SKIP_FORMAT_CHECK): Debian 12's clang-format is the reference"
+else
+    echo "== The formatting of every C++ source against .clang-format"
+    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+fi
 
 echo "== The suite (with the real program under valgrind)"
 cmake --workflow --preset default

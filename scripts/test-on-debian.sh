@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Runs the whole suite, ./test.sh unchanged, on another Debian release: makes a minimal
+# system of that release in a folder, clones the committed HEAD into it, installs the
+# project's packages there and runs ./test.sh, then removes it all.
+#
+#   sudo scripts/test-on-debian.sh trixie    # Debian 13, as CI runs it
+#   sudo scripts/test-on-debian.sh forky     # Debian testing
+#
+# Safe on a developer's own machine: everything runs in mount and process namespaces of
+# its own (nothing stays mounted or running when it ends or fails), package scripts start
+# no daemons, none of the caller's session variables reach it, the tests run without a
+# network (their X servers cannot meet the machine's through shared abstract sockets), the
+# whole run has a time limit (TIME_LIMIT, seconds) and the folder goes at the end.
+# The mirror is the one this machine's apt already uses. Where the release's clang-format
+# formats otherwise than Debian 12's, which is the reference, SKIP_FORMAT_CHECK=1 skips
+# that one step.
+set -euo pipefail
+export PATH=/usr/sbin:/usr/bin:/sbin:/bin:$PATH
+release=${1:?"usage: $0 RELEASE (trixie for Debian 13, forky for testing)"}
+time_limit=${TIME_LIMIT:-3600}
+cd "$(dirname "$0")/.."
+if [ "$(id -u)" -ne 0 ]; then
+    echo "Run as root: making a Debian system takes debootstrap, chroot and namespaces."
+    exit 1
+fi
+source scripts/packages.sh
+ensure_packages debootstrap git util-linux iproute2
+
+# The first Debian mirror in this machine's apt sources, in either format.
+mirror() {
+    {
+        sed -n 's/^URIs:[[:space:]]*//p' /etc/apt/sources.list.d/*.sources 2>/dev/null | tr ' ' '\n'
+        sed -n 's/^deb[[:space:]]\+\(\[[^]]*\][[:space:]]\+\)\?\([^[:space:]]\+\).*/\2/p' \
+            /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null
+    } | grep -v -e security -e '^$' | head -n 1
+}
+url=$(mirror)
+[ -n "$url" ] || { echo "No Debian mirror in this machine's apt sources."; exit 1; }
+# Debian 12's debootstrap knows no release newer than Debian 13 by name; testing is made
+# as unstable is.
+script=/usr/share/debootstrap/scripts/$release
+[ -e "$script" ] || script=/usr/share/debootstrap/scripts/sid
+
+parent=${DEBIAN_WORK_DIR:-/var/tmp}
+free_kib=$(df -Pk "$parent" | awk 'NR == 2 {print $4}')
+if [ "$free_kib" -lt $((8 * 1024 * 1024)) ]; then
+    echo "Less than 8 GiB free in $parent; the system and its builds need about 6."
+    exit 1
+fi
+work=$(mktemp -d "$parent/test-on-debian.XXXXXX")
+trap 'rm -rf --one-file-system "$work"' EXIT
+root=$work/root
+
+started=$SECONDS
+echo "== A minimal Debian $release from $url"
+debootstrap --variant=minbase "$release" "$root" "$url" "$script" >"$work/debootstrap.log" 2>&1 ||
+    { tail -n 30 "$work/debootstrap.log"; exit 1; }
+git clone -q "$PWD" "$root/root/project"
+git -C "$root/root/project" checkout -q --detach "$(git rev-parse HEAD)"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+printf '#!/bin/sh\n# Package scripts start no daemons here.\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
+chmod 755 "$root/usr/sbin/policy-rc.d"
+echo "   made in $((SECONDS - started)) s"
+
+# Inside: mounts and processes of its own, the system's pseudo-file systems, and only the
+# variables named here. The packages come over the network; the tests run without one.
+inside=$(cat <<'INSIDE'
+set -eu
+root=$1
+mount -t proc proc "$root/proc"
+mount --bind /dev "$root/dev"
+mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
+mount -t tmpfs tmpfs "$root/dev/shm"
+in_root() {
+    chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root CI="$CI" \
+        LANG=C.UTF-8 SKIP_FORMAT_CHECK="$SKIP_FORMAT_CHECK" "$@"
+}
+started=$SECONDS
+echo "== The project's packages"
+in_root bash -c 'cd /root/project && source scripts/packages.sh &&
+    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" >/tmp/packages.log 2>&1 ||
+    { tail -n 30 /tmp/packages.log; exit 1; }'
+in_root dbus-uuidgen --ensure=/etc/machine-id
+echo "   installed in $((SECONDS - started)) s"
+started=$SECONDS
+echo "== ./test.sh, in a network of its own"
+export -f in_root
+export root
+unshare --net bash -c 'ip link set lo up && in_root bash -c "cd /root/project && ./test.sh"'
+echo "   ran in $((SECONDS - started)) s"
+INSIDE
+)
+timeout --kill-after=30 "$time_limit" \
+    unshare --mount --propagation private --pid --fork \
+    env CI="${CI:-}" SKIP_FORMAT_CHECK="${SKIP_FORMAT_CHECK:-}" bash -c "$inside" - "$root"
+echo "== Debian $release: the whole suite passed, in $SECONDS s all told"

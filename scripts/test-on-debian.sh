@@ -30,10 +30,10 @@ ensure_packages debootstrap git util-linux iproute2
 # The first Debian mirror in this machine's apt sources, in either format.
 mirror() {
     {
-        sed -n 's/^URIs:[[:space:]]*//p' /etc/apt/sources.list.d/*.sources 2>/dev/null | tr ' ' '\n'
+        { sed -n 's/^URIs:[[:space:]]*//p' /etc/apt/sources.list.d/*.sources 2>/dev/null || true; } | tr ' ' '\n'
         sed -n 's/^deb[[:space:]]\+\(\[[^]]*\][[:space:]]\+\)\?\([^[:space:]]\+\).*/\2/p' \
-            /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null
-    } | grep -v -e security -e '^$' | head -n 1
+            /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null || true
+    } | grep -v -e security -e '^$' | head -n 1 || true
 }
 url=$(mirror)
 [ -n "$url" ] || { echo "No Debian mirror in this machine's apt sources."; exit 1; }

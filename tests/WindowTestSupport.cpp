@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -46,6 +47,28 @@ NoTimersToBeHad::NoTimersToBeHad()
 NoTimersToBeHad::~NoTimersToBeHad()
 {
     platform::Timer::FailStartsForTesting(false);
+}
+
+QComboBox *BandList(int n)
+{
+    return n == 1 ? Form1->ComboBox1 : n == 2 ? Form1->ComboBox2 : Form1->ComboBox3;
+}
+
+int TextRight(const QImage &image, QRect area)
+{
+    area &= image.rect();
+    for (int x = area.right(); x >= area.left(); --x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (QColor(image.pixel(x, y)).lightness() < 96)
+                return x;
+    return -1;
+}
+
+EndsALoopThatHangs::EndsALoopThatHangs()
+{
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    timer_.start(10000);
 }
 
 bool ChooseWithMouse(QComboBox *list, int index)

@@ -8,6 +8,7 @@
 
 #include <QMessageBox>
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 class QComboBox;
+class QImage;
 class QLineEdit;
 class QMenu;
 
@@ -43,6 +45,24 @@ public:
 
 private:
     std::unique_ptr<platform::Application> application_;
+};
+
+// The band list `n`: 1, 2 or 3, as the lists are numbered.
+QComboBox *BandList(int n);
+
+// The rightmost column of `area` with a text-dark pixel in it, or -1: where the drawn text
+// ends.
+int TextRight(const QImage &image, QRect area);
+
+// While it lives, an event loop that runs for more than ten seconds is ended with the
+// code 99, so that a loop that would never end fails its test instead of hanging it.
+class EndsALoopThatHangs
+{
+public:
+    EndsALoopThatHangs();
+
+private:
+    QTimer timer_;
 };
 
 // Picks the item at `index` from the list's drop-down with the mouse; true when the

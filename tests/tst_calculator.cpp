@@ -16,23 +16,6 @@ namespace {
 
 const QString BothBlack = QStringLiteral("第一和第二色环不可能都为黑色");
 
-QComboBox *List(int n)
-{
-    return n == 1 ? Form1->ComboBox1 : n == 2 ? Form1->ComboBox2 : Form1->ComboBox3;
-}
-
-// The rightmost column of `area` with a text-dark pixel in it, or -1: where the drawn
-// text ends.
-int TextRight(const QImage &image, QRect area)
-{
-    area &= image.rect();
-    for (int x = area.right(); x >= area.left(); --x)
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            if (QColor(image.pixel(x, y)).lightness() < 96)
-                return x;
-    return -1;
-}
-
 } // namespace
 
 class CalculatorTest : public QObject
@@ -49,9 +32,9 @@ private slots:
         QVERIFY(Form1->isVisible());
         QVERIFY(!Form2->isVisible());
         for (int n = 1; n <= 3; ++n) {
-            QCOMPARE(List(n)->currentIndex(), -1);
-            QCOMPARE(List(n)->currentText(), QString());
-            QCOMPARE(List(n)->count(), 10);
+            QCOMPARE(BandList(n)->currentIndex(), -1);
+            QCOMPARE(BandList(n)->currentText(), QString());
+            QCOMPARE(BandList(n)->count(), 10);
         }
         QCOMPARE(Form1->Edit1->text(), QString());
         QVERIFY(!Form1->Button1->isEnabled());
@@ -85,12 +68,12 @@ private slots:
         Windows windows;
         QSet<int> chosen;
         for (int n : order) {
-            QVERIFY(ChooseWithMouse(List(n), 4));
+            QVERIFY(ChooseWithMouse(BandList(n), 4));
             chosen.insert(n);
             QCOMPARE(Form1->Button1->isEnabled(), chosen.size() == 3);
         }
         // It stays enabled whatever is chosen next.
-        QVERIFY(ChooseWithMouse(List(2), 9));
+        QVERIFY(ChooseWithMouse(BandList(2), 9));
         QVERIFY(Form1->Button1->isEnabled());
     }
 
@@ -98,8 +81,8 @@ private slots:
     {
         Windows windows;
         for (int n = 1; n <= 3; ++n) {
-            List(n)->setFocus();
-            QTest::keyClick(List(n), Qt::Key_Down);
+            BandList(n)->setFocus();
+            QTest::keyClick(BandList(n), Qt::Key_Down);
         }
         QVERIFY(Form1->Button1->isEnabled());
         QTest::mouseClick(Form1->Button1, Qt::LeftButton);
@@ -127,18 +110,18 @@ private slots:
         QFETCH(int, multiplier);
         QFETCH(QString, shown);
         Windows windows;
-        QVERIFY(ChooseWithMouse(List(1), 0));
-        QVERIFY(ChooseWithMouse(List(2), 0));
-        QVERIFY(ChooseWithMouse(List(3), 0));
+        QVERIFY(ChooseWithMouse(BandList(1), 0));
+        QVERIFY(ChooseWithMouse(BandList(2), 0));
+        QVERIFY(ChooseWithMouse(BandList(3), 0));
         QTest::mouseClick(Form1->Button1, Qt::LeftButton);
         QCOMPARE(Form1->Edit1->text(), QStringLiteral("110"));
 
         Form1->Edit1->setFocus();
         QTest::keyClicks(Form1->Edit1, QStringLiteral("typed"));
         QCOMPARE(Form1->Edit1->text(), QStringLiteral("110typed"));
-        QVERIFY(ChooseWithMouse(List(1), first));
-        QVERIFY(ChooseWithMouse(List(2), second));
-        QVERIFY(ChooseWithMouse(List(3), multiplier));
+        QVERIFY(ChooseWithMouse(BandList(1), first));
+        QVERIFY(ChooseWithMouse(BandList(2), second));
+        QVERIFY(ChooseWithMouse(BandList(3), multiplier));
         QTest::mouseClick(Form1->Button1, Qt::LeftButton);
         QCOMPARE(Form1->Edit1->text(), shown);
     }
@@ -148,9 +131,9 @@ private slots:
     void bothLeadingBandsBlack()
     {
         Windows windows;
-        QVERIFY(ChooseWithMouse(List(1), 9));
-        QVERIFY(ChooseWithMouse(List(2), 9));
-        QVERIFY(ChooseWithMouse(List(3), 3));
+        QVERIFY(ChooseWithMouse(BandList(1), 9));
+        QVERIFY(ChooseWithMouse(BandList(2), 9));
+        QVERIFY(ChooseWithMouse(BandList(3), 3));
         ModalBoxes boxes([] { return Form1->Edit1->text(); });
         QTest::mouseClick(Form1->Button1, Qt::LeftButton);
         QCOMPARE(boxes.seen.size(), 1u);
@@ -188,7 +171,7 @@ private slots:
         Windows windows;
         if (computeOn)
             for (int n = 1; n <= 3; ++n)
-                QVERIFY(ChooseWithMouse(List(n), 0));
+                QVERIFY(ChooseWithMouse(BandList(n), 0));
         QCOMPARE(Form1->Button1->isEnabled(), computeOn);
         Form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
@@ -226,8 +209,8 @@ private slots:
         QFETCH(int, key);
         Windows windows;
         for (int n = 1; n <= 3; ++n) {
-            List(n)->setFocus();
-            QTest::keyClick(List(n), Qt::Key_Down);
+            BandList(n)->setFocus();
+            QTest::keyClick(BandList(n), Qt::Key_Down);
         }
         QPushButton *pressed = button == "compute" ? Form1->Button1
                                : button == "about" ? Form1->Button2
@@ -272,10 +255,7 @@ private slots:
                 key(Qt::Key_Tab);
             key(Qt::Key_Return);
         });
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-        watchdog.start(10000);
+        EndsALoopThatHangs guard;
         QCOMPARE(windows.application().Run(), 0);
         QCOMPARE(reading, QStringLiteral("110(K)"));
         QVERIFY(aboutShown);
@@ -378,10 +358,7 @@ private slots:
             aboutWasShown = Form2->isVisible();
             QTest::mouseClick(Form1->Button3, Qt::LeftButton);
         });
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-        watchdog.start(10000);
+        EndsALoopThatHangs guard;
         QCOMPARE(windows.application().Run(), 0);
         QVERIFY(aboutWasShown);
         QVERIFY(!Form1->isVisible());

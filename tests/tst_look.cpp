@@ -453,12 +453,7 @@ private slots:
                 const QString name = list->itemData(index, Qt::AccessibleTextRole).toString();
                 const int width = QFontMetrics(list->font()).horizontalAdvance(name);
                 const QImage image = list->grab().toImage();
-                // The text's last dark column, inside the field.
-                int right = -1;
-                for (int x = field.left(); x <= field.right() && x < image.width(); ++x)
-                    for (int y = field.top(); y <= field.bottom(); ++y)
-                        if (QColor(image.pixel(x, y)).lightness() < 96)
-                            right = x;
+                const int right = TextRight(image, field);
                 QVERIFY2(right - field.left() >= width * 9 / 10,
                          qPrintable(QStringLiteral("%1 of %2: %3 px of %4 shown")
                                         .arg(list->objectName(), name)

@@ -301,10 +301,7 @@ private slots:
                 main->close();
             });
         });
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-        watchdog.start(10000);
+        EndsALoopThatHangs guard;
         QCOMPARE(application.Run(), 0);
         QVERIFY(mainShownAtStart);
         QVERIFY(mainStillShownAfterOtherClosed);

@@ -3,6 +3,8 @@
 // the windows must show what the user has done: the compute button, the reading, the
 // About window, its timer and its credit. On failure it names the seed and the step;
 // SOAK_SEED and SOAK_STEPS repeat or lengthen a run.
+#include "BandLists.h"
+#include "ResistanceReading.h"
 #include "Timer.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -19,26 +21,25 @@
 
 namespace {
 
-QComboBox *List(int n)
-{
-    return std::array{Form1->ComboBox1, Form1->ComboBox2, Form1->ComboBox3}[n];
-}
-
-// The reading for three list positions, worked out from the colours' values: the two
-// digits, then the multiplier's zeros less the three or six that "(K)" or "(M)" stand
-// for; a black first band shows as a space. Empty for two black leading bands, whose
-// reading the program refuses.
+// What the result box shows after a compute with the lists at these positions, as the
+// reading has it (its own tests cover every combination): the items' codes read, the
+// messages left aside.
 QString ExpectedReading(int first, int second, int multiplier)
 {
-    const int d1 = (first + 1) % 10;
-    const int d2 = (second + 1) % 10;
-    const int power = multiplier == 9 ? 0 : multiplier + 1;
-    if (d1 == 0 && d2 == 0)
-        return {};
-    const int shift = power >= 6 ? 6 : power >= 4 ? 3 : 0;
-    const QString mark = power >= 6 ? "(M)" : power >= 4 ? "(K)" : "";
-    return (d1 == 0 ? QStringLiteral(" ") : QString::number(d1)) + QString::number(d2) +
-           QString(power - shift, QLatin1Char('0')) + mark;
+    struct Box final : reading::ResultBox
+    {
+        std::string text;
+        void Set(std::string_view t) override { text = t; }
+        void Clear() override { text.clear(); }
+    } box;
+    struct Ignored final : reading::MessageBox
+    {
+        void Show(std::string_view) override {}
+    } messages;
+    reading::ReadResistance(reading::BandCode(reading::FirstBandItems[first]),
+                            reading::BandCode(reading::SecondBandItems[second]),
+                            reading::BandCode(reading::MultiplierItems[multiplier]), box, messages);
+    return QString::fromStdString(box.text);
 }
 
 // Where a user may click on the calculator window, and whether it is bare background.
@@ -112,11 +113,11 @@ private slots:
             QString expectBox;
             if (action < 6) { // a pick by mouse
                 const int n = roll(3), index = roll(10);
-                QVERIFY2(ChooseWithMouse(List(n), index), qPrintable(where));
+                QVERIFY2(ChooseWithMouse(BandList(n + 1), index), qPrintable(where));
                 model.chosen[n] = index;
             } else if (action < 30) { // a pick by key
                 const int n = roll(3);
-                QComboBox *list = List(n);
+                QComboBox *list = BandList(n + 1);
                 list->setFocus();
                 const int key = roll(4);
                 const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End};
@@ -226,7 +227,7 @@ private slots:
             const bool allChosen =
                 model.chosen[0] >= 0 && model.chosen[1] >= 0 && model.chosen[2] >= 0;
             for (int n = 0; n < 3; ++n)
-                QVERIFY2(List(n)->currentIndex() == model.chosen[n], qPrintable(where));
+                QVERIFY2(BandList(n + 1)->currentIndex() == model.chosen[n], qPrintable(where));
             QVERIFY2(Form1->Button1->isEnabled() == allChosen, qPrintable(where));
             QVERIFY2(Form1->Edit1->text().size() <= Form1->Edit1->maxLength(), qPrintable(where));
             QVERIFY2(!model.resultKnown || Form1->Edit1->text() == model.result,

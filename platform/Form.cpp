@@ -61,7 +61,7 @@ void Form::SetBackground(const QWidget *control, Colour colour)
 {
     for (ControlLook &look : looks_)
         if (control->objectName() == QLatin1String(look.control)) {
-            look.background = colour;
+            look.look.background = colour;
             ApplyLook(this, look, WindowScheme());
             return;
         }
@@ -70,10 +70,12 @@ void Form::SetBackground(const QWidget *control, Colour colour)
 
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
-    // The scheme may have turned from light to dark or back, or changed its colours. The
-    // application always hears of it; a window with a palette of its own does not.
+    // The scheme may have turned from light to dark or back, or changed its colours. Qt
+    // tells the application object of every such change (ApplicationPaletteChange); a
+    // window with a palette of its own hears nothing of it, neither that event nor
+    // PaletteChange (so Qt 6.4 and 6.8 do), hence the watch on the application.
     if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange && !looks_.empty())
-        ApplyLooks(this, looks_.data(), looks_.size());
+        ApplyLooks(this, own_, looks_.data(), looks_.size());
     return QWidget::eventFilter(watched, event);
 }
 

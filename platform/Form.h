@@ -30,12 +30,13 @@ signals:
     void Closed();
 
 protected:
-    // Gives the window and its controls the fonts and colours of `looks`, and gives them
-    // again whenever the desktop's scheme changes.
-    template <std::size_t N> void SetLooks(const ControlLook (&looks)[N])
+    // Gives the window its own look and its controls theirs, and gives them again whenever
+    // the desktop's scheme changes.
+    template <std::size_t N> void SetLooks(const Look &own, const ControlLook (&looks)[N])
     {
+        own_ = own;
         looks_.assign(looks, looks + N);
-        ApplyLooks(this, looks_.data(), looks_.size());
+        ApplyLooks(this, own_, looks_.data(), looks_.size());
     }
 
     // Gives a control a background colour over the one its layout stored.
@@ -53,6 +54,7 @@ private:
     bool IsBareBackground(const QPointF &position) const;
 
     bool pressedOnBackground_ = false;
+    Look own_{};
     std::vector<ControlLook> looks_;
 };
 

@@ -6,10 +6,13 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionGroupBox>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -33,6 +36,40 @@ public:
             return 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
+
+    // A group box's caption stands where the layout has always shown it: 4 px further in
+    // and 1 px lower than Fusion puts it, centred in a box a pixel narrower than its text's
+    // advance, which puts it half a pixel further left than drawn from the box's edge.
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
+                         const QWidget *widget) const override
+    {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        const auto *group = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+        if (control == CC_GroupBox && part == SC_GroupBoxLabel && group)
+            rect = QRect(rect.topLeft() + QPoint(4, 1),
+                         QSize(option->fontMetrics.horizontalAdvance(group->text) - 1,
+                               option->fontMetrics.height()));
+        return rect;
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                            QPainter *painter, const QWidget *widget) const override
+    {
+        const auto *group = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+        if (control != CC_GroupBox || !group || !(group->subControls & SC_GroupBoxLabel)) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        QStyleOptionGroupBox frame(*group);
+        frame.subControls &= ~SC_GroupBoxLabel;
+        QProxyStyle::drawComplexControl(control, &frame, painter, widget);
+        int alignment = Qt::AlignCenter | Qt::TextDontClip;
+        if (!styleHint(SH_UnderlineShortcut, option, widget, nullptr))
+            alignment |= Qt::TextHideMnemonic;
+        drawItemText(painter, subControlRect(control, option, SC_GroupBoxLabel, widget), alignment,
+                     group->palette, group->state & State_Enabled, group->text,
+                     QPalette::WindowText);
+    }
 };
 
 // A palette that states every role, so that a window given it inherits nothing from the
@@ -51,7 +88,7 @@ QPalette Whole(const QPalette &from)
 
 // `palette` with the look's colours, each colour group's resolved against the same group
 // of `scheme`.
-void Paint(QPalette &palette, const ControlLook &look, const QPalette &scheme, bool edit)
+void Paint(QPalette &palette, const Look &look, const QPalette &scheme, bool edit)
 {
     for (QPalette::ColorGroup group : AllGroups) {
         if (look.text.IsSet() && group != QPalette::Disabled) {
@@ -71,9 +108,13 @@ void Paint(QPalette &palette, const ControlLook &look, const QPalette &scheme, b
     }
 }
 
-bool IsWindow(const QWidget *window, const ControlLook &look)
+// How many boxes stand between the window and a control.
+int Depth(const QWidget *window, const QWidget *control)
 {
-    return window->objectName() == QLatin1String(look.control);
+    int depth = 0;
+    for (const QWidget *w = control; w && w != window; w = w->parentWidget())
+        ++depth;
+    return depth;
 }
 
 double Luminance(const QColor &colour)
@@ -164,42 +205,38 @@ QFont LayoutFont(int pixels, bool bold)
 
 void ApplyLook(QWidget *window, const ControlLook &look, const QPalette &scheme)
 {
-    if (IsWindow(window, look)) {
-        window->setFont(LayoutFont(look.pixels, look.bold));
-        return;
-    }
     QWidget *control = window->findChild<QWidget *>(QLatin1String(look.control));
     if (!control) {
         qWarning("The layout has no control named %s", look.control);
         return;
     }
-    control->setFont(LayoutFont(look.pixels, look.bold));
+    control->setFont(LayoutFont(look.look.pixels, look.look.bold));
     const bool edit = qobject_cast<QLineEdit *>(control) != nullptr;
-    // Every role stated, from the window's palette: a control inside a box with a style
-    // sheet inherits nothing from its parent.
-    QPalette palette = Whole(window->palette());
-    Paint(palette, look, scheme, edit);
+    QPalette palette;
+    Paint(palette, look.look, scheme, edit);
     control->setPalette(palette);
-    control->setAutoFillBackground(look.background.IsSet() && !edit);
+    control->setAutoFillBackground(look.look.background.IsSet() && !edit);
 }
 
-void ApplyLooks(QWidget *window, const ControlLook *looks, std::size_t count)
+void ApplyLooks(QWidget *window, const Look &own, const ControlLook *looks, std::size_t count)
 {
     const QPalette scheme = Whole(WindowScheme());
-    QPalette own = scheme;
-    for (std::size_t i = 0; i < count; ++i)
-        if (IsWindow(window, looks[i]))
-            Paint(own, looks[i], scheme, false);
-    window->setPalette(own);
-    // Each control before the box that holds it, which comes earlier in the table, and the
-    // window last: with fonts of their own, edit boxes are not laid out again in a box's
-    // font, which shows nowhere.
-    for (std::size_t i = count; i-- > 0;)
-        if (!IsWindow(window, looks[i]))
-            ApplyLook(window, looks[i], scheme);
-    for (std::size_t i = 0; i < count; ++i)
-        if (IsWindow(window, looks[i]))
-            ApplyLook(window, looks[i], scheme);
+    QPalette palette = scheme;
+    Paint(palette, own, scheme, false);
+    window->setPalette(palette);
+    // A box's font reaches every control in it that has none of its own yet, and each
+    // would be laid out again in a font it never shows. So the innermost controls get
+    // theirs first, the boxes after them, and the window last.
+    std::vector<std::pair<int, const ControlLook *>> inside;
+    for (std::size_t i = 0; i < count; ++i) {
+        const QWidget *control = window->findChild<QWidget *>(QLatin1String(looks[i].control));
+        inside.emplace_back(control ? Depth(window, control) : 0, &looks[i]);
+    }
+    std::stable_sort(inside.begin(), inside.end(),
+                     [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (const auto &[depth, look] : inside)
+        ApplyLook(window, *look, scheme);
+    window->setFont(LayoutFont(own.pixels, own.bold));
 }
 
 void UseLayoutStyle()

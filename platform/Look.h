@@ -41,16 +41,22 @@ private:
     QPalette::ColorRole role_ = QPalette::NoRole;
 };
 
-// One control's font and colours: its character height in pixels, its weight, the colour
-// of its text and of its background. The face is the layout's, "MS Sans Serif", or the
-// nearest the system has.
-struct ControlLook
+// A font and its colours: the character height in pixels, the weight, the colour of the
+// text and of the background. The face is the layout's, "MS Sans Serif", or the nearest
+// the system has.
+struct Look
 {
-    const char *control; // the object name in the layout; the window's own name for itself
     int pixels;
     bool bold;
     Colour text;
     Colour background;
+};
+
+// One control's look, the control named as in the layout.
+struct ControlLook
+{
+    const char *control;
+    Look look;
 };
 
 // The layout's font at the given size and weight.
@@ -66,18 +72,19 @@ double Contrast(const QColor &a, const QColor &b);
 // one with light button text, would hide the layout's white and blue texts.
 QPalette WindowScheme();
 
-// Gives one control of `window` (or the window itself) its font and colours, system
-// colours taken from `scheme`, each colour group from its own.
+// Gives one control of `window` its font and colours, system colours taken from `scheme`,
+// each colour group from its own. What the look leaves unset the control takes from the
+// box that holds it.
 void ApplyLook(QWidget *window, const ControlLook &look, const QPalette &scheme);
 
-// Gives the window and its controls their fonts and colours from `looks`, on top of
-// WindowScheme(). Texts are coloured in the active and inactive states only, so that a
-// disabled control still looks disabled.
-// Text colours every kind of text a control draws (its own, an edit box's, a button's);
-// a background fills the control, or the box of an edit box. List each control after the
-// box that holds it: the rows are applied last to first, and the window's own last, so
-// that no edit box is laid out again in a font that never shows.
-void ApplyLooks(QWidget *window, const ControlLook *looks, std::size_t count);
+// Gives the window its own look and its controls theirs, on top of WindowScheme(), whose
+// every role the window's palette states. Texts are coloured in the active and inactive
+// states only, so that a disabled control still looks disabled. Text colours every kind of
+// text a control draws (its own, an edit box's, a button's); a background fills the
+// control, or the box of an edit box. The controls may come in any order: fonts go from
+// the innermost control out, so that no control is laid out in a box's font that it never
+// shows.
+void ApplyLooks(QWidget *window, const Look &own, const ControlLook *looks, std::size_t count);
 
 // Makes Qt's Fusion style, which the layout is measured for, the style of every widget,
 // whatever style the desktop asks for; its drop-down lists open below the box, as wide as

@@ -19,11 +19,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QStyleFactory>
 #include <QStyleHints>
 #include <QStyleOptionComboBox>
 #include <QTest>
 
 #include <csignal>
+#include <memory>
 #include <sys/types.h>
 
 namespace {
@@ -192,6 +194,40 @@ private slots:
                  qPrintable(QStringLiteral("strokes %1 px high").arg(ink.height())));
     }
 
+    // While the windows are made, no edit box is laid out in a font it does not end with:
+    // an edit box lays its text out anew whenever its font changes, and a font it is given
+    // only to lose again would cost start-up time for nothing that shows. (Each box is
+    // born in its window's first font; the swatches keep it.)
+    void noEditBoxIsLaidOutInAFontItDoesNotKeep()
+    {
+        struct FontChanges : QObject
+        {
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (auto *box = qobject_cast<QLineEdit *>(watched);
+                    box && event->type() == QEvent::FontChange)
+                    given[box].push_back(box->font());
+                return false;
+            }
+            QHash<QObject *, QList<QFont>> given;
+        } changes;
+        qApp->installEventFilter(&changes);
+        const auto stopWatching = qScopeGuard([&] { qApp->removeEventFilter(&changes); });
+        Windows windows;
+        int checked = 0;
+        for (QWidget *window : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Form2)})
+            for (QLineEdit *control : window->findChildren<QLineEdit *>()) {
+                for (const QFont &font : changes.given.value(control))
+                    QVERIFY2(font == control->font(),
+                             qPrintable(QStringLiteral("%1 was given %2 px, ends with %3 px")
+                                            .arg(control->objectName())
+                                            .arg(font.pixelSize())
+                                            .arg(control->font().pixelSize())));
+                checked += changes.given.contains(control);
+            }
+        QVERIFY2(checked >= 1, "no edit box was given a font");
+    }
+
     // A platform theme may set the desktop's font after start; the layout's fonts stay.
     void fontsStayWhenTheDesktopFontChanges()
     {
@@ -335,11 +371,15 @@ private slots:
         QCOMPARE(At(Form1, {10, 10}), QColor(0xdd, 0xe6, 0xee));
         QCOMPARE(At(Form1->Edit8, {8, 12}), QColor(0xfa, 0xf8, 0xf0));
         QCOMPARE(HintColours().first, QColor(0x20, 0x10, 0x40));
-        // Dark, then light again: the dark look does not stick.
+        // Dark, then light again: the second and third change are followed too, the dark
+        // look does not stick, and the orange swatch stays orange throughout.
         QApplication::setPalette(DarkScheme());
         QCOMPARE(At(Form1->Edit8, {8, 12}), QColor(Qt::white));
+        QCOMPARE(At(Form1->Edit10, {8, 12}), QColor(252, 127, 1));
         QApplication::setPalette(light);
         QCOMPARE(At(Form1, {10, 10}), QColor(0xdd, 0xe6, 0xee));
+        QCOMPARE(At(Form1->Edit8, {8, 12}), QColor(0xfa, 0xf8, 0xf0));
+        QCOMPARE(At(Form1->Edit10, {8, 12}), QColor(252, 127, 1));
     }
 
     // A light scheme whose button text is light too would leave the About window's white
@@ -437,6 +477,29 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(!IsDark(QApplication::palette()),
                                   "the theme did not turn light again", 10000);
         QCOMPARE(At(Form1, {10, 10}), lightWindow);
+    }
+
+    // The result group's caption stands where it always has: 4 px further in and 1 px lower
+    // than Fusion puts it, as Qt draws the caption of a box given a style sheet for it.
+    void groupCaptionStandsWhereItAlwaysHas()
+    {
+        Windows windows;
+        QGroupBox *group = Form1->GroupBox1;
+        // Over plain Fusion: over the program's style the sheet would move the caption too.
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QGroupBox sheeted(group->title());
+        sheeted.setStyle(fusion.get());
+        sheeted.setStyleSheet(QStringLiteral("QGroupBox::title {}"));
+        sheeted.setFont(group->font());
+        sheeted.setPalette(group->palette());
+        sheeted.setAutoFillBackground(group->autoFillBackground());
+        sheeted.resize(group->size());
+        sheeted.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheeted));
+        // The caption and the frame's top, above the result box.
+        const QRect caption(0, 0, group->width(), Form1->Edit1->y() - 4);
+        const QImage expected = sheeted.grab(caption).toImage();
+        QCOMPARE(group->grab(caption).toImage(), expected);
     }
 
     // Whatever style the desktop asks for, each list shows its whole colour name.

@@ -19,37 +19,35 @@ constexpr Colour WindowText = Colour::System(QPalette::WindowText);
 
 // The fonts and colours of the layout. System colours are the palette roles that stand
 // for them: inactive border and inactive caption text are the window colour, button
-// face the button colour, menu the midlight, and a swatch with no colour the base. Each
-// control comes after the box that holds it. The result box has an entry of its own: the
-// result group's style sheet (see Unit1.ui) keeps it from inheriting the group's.
+// face the button colour, menu the midlight, and a swatch with no colour the base. The
+// result box takes the result group's.
+const platform::Look WindowLook = {11, false, WindowText, Colour::System(QPalette::Window)};
 // clang-format off
 const platform::ControlLook Looks[] = {
     // control    px  bold   text        background
-    {"TForm1",    11, false, WindowText, Colour::System(QPalette::Window)},
-    {"Label1",    13, true,  Blue,       {}},
-    {"Label3",    13, true,  Blue,       {}},
-    {"Label2",    13, true,  Blue,       {}},
-    {"Label6",    32, true,  Blue,       Colour::System(QPalette::Window)},
-    {"ComboBox1", 19, true,  WindowText, {}},
-    {"Button1",   24, true,  Blue,       {}},
-    {"ComboBox2", 19, true,  WindowText, {}},
-    {"ComboBox3", 19, true,  WindowText, {}},
-    {"Button2",   19, true,  WindowText, {}},
-    {"Panel1",    11, false, {},         Colour::System(QPalette::Button)},
-    {"GroupBox1", 19, true,  Blue,       Colour::System(QPalette::Button)},
-    {"Edit1",     19, true,  Blue,       {}},
-    {"Button3",   19, true,  WindowText, {}},
-    {"Label4",    32, false, Blue,       {}},
-    {"Edit2",     13, false, Fuchsia,    Colour::Fixed(0x800000)},
-    {"Edit3",     13, false, Fuchsia,    Colour::Fixed(0xffff00)},
-    {"Edit4",     13, false, Fuchsia,    Colour::System(QPalette::Midlight)},
-    {"Edit5",     13, false, Fuchsia,    Colour::Fixed(0xff0000)},
-    {"Edit6",     13, false, Fuchsia,    Colour::System(QPalette::Highlight)},
-    {"Edit7",     13, false, Fuchsia,    Colour::Fixed(0x000000)},
-    {"Edit8",     13, false, Fuchsia,    Colour::System(QPalette::Base)},
-    {"Edit9",     13, false, Fuchsia,    Colour::Fixed(0x800080)},
-    {"Edit10",    13, false, Fuchsia,    Colour::System(QPalette::Base)},
-    {"Edit12",    13, false, Fuchsia,    Colour::Fixed(0x008000)},
+    {"Label1",    {13, true,  Blue,       {}}},
+    {"Label3",    {13, true,  Blue,       {}}},
+    {"Label2",    {13, true,  Blue,       {}}},
+    {"Label6",    {32, true,  Blue,       Colour::System(QPalette::Window)}},
+    {"ComboBox1", {19, true,  WindowText, {}}},
+    {"Button1",   {24, true,  Blue,       {}}},
+    {"ComboBox2", {19, true,  WindowText, {}}},
+    {"ComboBox3", {19, true,  WindowText, {}}},
+    {"Button2",   {19, true,  WindowText, {}}},
+    {"Panel1",    {11, false, {},         Colour::System(QPalette::Button)}},
+    {"GroupBox1", {19, true,  Blue,       Colour::System(QPalette::Button)}},
+    {"Button3",   {19, true,  WindowText, {}}},
+    {"Label4",    {32, false, Blue,       {}}},
+    {"Edit2",     {13, false, Fuchsia,    Colour::Fixed(0x800000)}},
+    {"Edit3",     {13, false, Fuchsia,    Colour::Fixed(0xffff00)}},
+    {"Edit4",     {13, false, Fuchsia,    Colour::System(QPalette::Midlight)}},
+    {"Edit5",     {13, false, Fuchsia,    Colour::Fixed(0xff0000)}},
+    {"Edit6",     {13, false, Fuchsia,    Colour::System(QPalette::Highlight)}},
+    {"Edit7",     {13, false, Fuchsia,    Colour::Fixed(0x000000)}},
+    {"Edit8",     {13, false, Fuchsia,    Colour::System(QPalette::Base)}},
+    {"Edit9",     {13, false, Fuchsia,    Colour::Fixed(0x800080)}},
+    {"Edit10",    {13, false, Fuchsia,    Colour::System(QPalette::Base)}},
+    {"Edit12",    {13, false, Fuchsia,    Colour::Fixed(0x008000)}},
 };
 // clang-format on
 
@@ -92,7 +90,7 @@ TForm1::TForm1(QWidget *parent) : platform::Form(parent)
     // they measure nothing in a font that never shows, which would cost start-up time.
     setFont(platform::LayoutFont(13, false));
     setupUi(this);
-    SetLooks(Looks);
+    SetLooks(WindowLook, Looks);
     AutoSizeLabels();
     platform::FillSelectionList(ComboBox1, Items(reading::FirstBandItems));
     platform::FillSelectionList(ComboBox2, Items(reading::SecondBandItems));

@@ -12,12 +12,13 @@ constexpr Colour White = Colour::Fixed(0xffffff);
 // of the scheme; the credit and the hint are white on it. The credit fills its box with the
 // window's colour, as the window would: being opaque, it moves by copying what it shows,
 // without drawing its text again on every tick.
+const platform::Look WindowLook = {11, false, Colour::System(QPalette::WindowText),
+                                   Colour::System(QPalette::ButtonText)};
 // clang-format off
 const platform::ControlLook Looks[] = {
-    // control  px  bold   text                                   background
-    {"TForm2",  11, false, Colour::System(QPalette::WindowText), Colour::System(QPalette::ButtonText)},
-    {"Label1",  32, false, White,                                Colour::System(QPalette::ButtonText)},
-    {"Label2",  13, true,  White,                                {}},
+    // control  px  bold   text   background
+    {"Label1",  {32, false, White, Colour::System(QPalette::ButtonText)}},
+    {"Label2",  {13, true,  White, {}}},
 };
 // clang-format on
 
@@ -26,7 +27,7 @@ const platform::ControlLook Looks[] = {
 TForm2::TForm2(QWidget *parent) : platform::Form(parent), Timer1(new platform::Timer(this))
 {
     setupUi(this);
-    SetLooks(Looks);
+    SetLooks(WindowLook, Looks);
     move(288, 196);
 
     // Ticks as often as the platform allows; each moves the credit up one pixel.

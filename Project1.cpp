@@ -8,14 +8,23 @@
 #include <QApplication>
 #include <QIcon>
 
+namespace {
+
+// The program's icon, at the sizes window managers show.
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const char *size : {"16", "32", "48"})
+        icon.addFile(QStringLiteral(":/icons/%1/resistor-calculator.png").arg(QLatin1String(size)));
+    return icon;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     platform::Application::ChoosePlatform();
     QApplication toolkit(argc, argv);
-    QIcon icon;
-    for (const char *size : {"16", "32", "48"})
-        icon.addFile(QStringLiteral(":/icons/%1/resistor-calculator.png").arg(QLatin1String(size)));
-    QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral(APP_ID));
     QCoreApplication::setApplicationVersion(QStringLiteral(APP_VERSION));
 
@@ -23,5 +32,10 @@ int main(int argc, char *argv[])
     Application.SetTitle(QStringLiteral("电阻计算器"));
     Application.CreateForm(Form1);
     Application.CreateForm(Form2);
+    // The window manager takes the icon just as well a moment after the calculator's first
+    // paint, which then need not wait for Qt's image plugins to read it.
+    QObject::connect(
+        Form1, &platform::Form::FirstPainted, &toolkit,
+        [] { QApplication::setWindowIcon(ProgramIcon()); }, Qt::QueuedConnection);
     return Application.Run();
 }

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The toolkit's floor for the benchmark: a plain Qt window with the calculator's
-// controls, built in code, with no style sheets, no layout file and no behaviour.
+// The benchmark's yardsticks: a plain Qt window with the calculator's controls, built in
+// code, with no layout file and no behaviour. Built twice: as the bare window, in the
+// toolkit's default font and colours (the toolkit's floor), and with LAYOUT_LOOK as the
+// floor of the calculator's look: the same controls in the layout's seven fonts and its
+// colours, given directly, in Fusion, beside a hidden second window holding the About
+// window's two texts in their fonts.
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
@@ -8,11 +12,48 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QWidget>
+
+namespace {
+
+// Gives a widget the layout's font and, where given, its text and background colours.
+void Look(QWidget *widget, int pixels, bool bold, QColor text = {}, QColor background = {})
+{
+#ifdef LAYOUT_LOOK
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    widget->setFont(font);
+    QPalette palette = widget->palette();
+    if (text.isValid())
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(role, text);
+    if (background.isValid()) {
+        palette.setColor(QPalette::Window, background);
+        palette.setColor(QPalette::Base, background);
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(palette);
+#else
+    Q_UNUSED(widget)
+    Q_UNUSED(pixels)
+    Q_UNUSED(bold)
+    Q_UNUSED(text)
+    Q_UNUSED(background)
+#endif
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+#ifdef LAYOUT_LOOK
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+#endif
+    const QColor blue(0, 0, 255), fuchsia(255, 0, 255), white(255, 255, 255);
     QWidget window;
     window.setWindowTitle(QStringLiteral("bare"));
     window.resize(639, 503);
@@ -20,20 +61,30 @@ int main(int argc, char *argv[])
 
     const char *names[] = {"棕色", "红色", "橙色", "黄色", "绿色",
                            "蓝色", "紫色", "灰色", "白色", "黑色"};
+    const QColor swatches[] = {{128, 0, 0},     {255, 0, 0},    {252, 127, 1}, {255, 255, 0},
+                               {0, 128, 0},     {48, 140, 198}, {128, 0, 128}, {202, 202, 202},
+                               {255, 255, 255}, {0, 0, 0}};
     const int lefts[] = {256, 392, 520};
     for (int i = 0; i < 3; ++i) {
-        (new QLabel(QStringLiteral("第一色环:"), &window))->move(lefts[i] + 8, 104);
+        auto *caption = new QLabel(QStringLiteral("第一色环:"), &window);
+        caption->move(lefts[i] + 8, 104);
+        Look(caption, 13, true, blue);
         auto *list = new QComboBox(&window);
         list->setGeometry(lefts[i], 136, 73, 32);
         for (const char *name : names)
             list->addItem(QString::fromUtf8(name));
         list->setCurrentIndex(-1);
+        Look(list, 19, true);
     }
-    (new QLabel(QStringLiteral("色环电阻计算器"), &window))->move(320, 21);
+    auto *heading = new QLabel(QStringLiteral("色环电阻计算器"), &window);
+    heading->move(320, 21);
+    Look(heading, 32, true, blue);
     const char *captions[] = {"电阻值", "关于 ' ' '", "关闭"};
-    for (int i = 0; i < 3; ++i)
-        (new QPushButton(QString::fromUtf8(captions[i]), &window))
-            ->setGeometry(256 + 128 * i, 432, 89, 57);
+    for (int i = 0; i < 3; ++i) {
+        auto *button = new QPushButton(QString::fromUtf8(captions[i]), &window);
+        button->setGeometry(256 + 128 * i, 432, 89, 57);
+        Look(button, i == 0 ? 24 : 19, true, i == 0 ? blue : QColor());
+    }
 
     auto *panel = new QFrame(&window);
     panel->setFrameShape(QFrame::Panel);
@@ -43,12 +94,30 @@ int main(int argc, char *argv[])
             new QLineEdit(QStringLiteral("               ") + QString::fromUtf8(names[i]), panel);
         swatch->setReadOnly(true);
         swatch->setGeometry(32, 24 + 40 * i, 121, 24);
+        Look(swatch, 13, false, fuchsia, swatches[i]);
     }
-    (new QLabel(QStringLiteral("色谱对照图"), panel))->move(8, 418);
+    auto *chart = new QLabel(QStringLiteral("色谱对照图"), panel);
+    chart->move(8, 418);
+    Look(chart, 32, false, blue);
 
     auto *group = new QGroupBox(QStringLiteral("电阻值"), &window);
     group->setGeometry(320, 232, 233, 121);
+    Look(group, 19, true, blue);
     (new QLineEdit(group))->setGeometry(16, 48, 201, 32);
+    Look(&window, 11, false);
+
+#ifdef LAYOUT_LOOK
+    QWidget about; // made, and kept hidden, as the calculator's About window is
+    about.resize(402, 267);
+    auto *credit = new QLabel(QStringLiteral("作者:Varnelo"), &about);
+    credit->move(72, 272);
+    Look(credit, 32, false, white, Qt::black);
+    auto *hint = new QLabel(
+        QStringLiteral("请在主界面的下拉列表框中选择同电阻对应的颜色,并单击按钮."), &about);
+    hint->move(8, 152);
+    Look(hint, 13, true, white);
+    Look(&about, 11, false, {}, Qt::black);
+#endif
 
     window.show();
     return app.exec();

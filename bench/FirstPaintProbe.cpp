@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Loaded into a Qt program with LD_PRELOAD by the benchmark. It notes when the program's
 // first window is mapped (its first expose) and when that window has been painted
-// completely, writes both wall-clock times and the peak resident memory to the file
-// named by BENCH_OUT, and ends the program. The program itself carries no benchmark code.
+// completely, and the peak resident memory then and two seconds after the map, when what
+// the program put off past its first paint is done too; writes the two wall-clock times
+// and the two peaks to the file named by BENCH_OUT, and ends the program. The program
+// itself carries no benchmark code.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
@@ -46,13 +48,19 @@ public:
             armed_ = true;
             // Runs once the whole paint pass, children and flush included, is over.
             QTimer::singleShot(0, [this] {
-                const long long painted = Now();
-                if (FILE *out = std::fopen(std::getenv("BENCH_OUT"), "w")) {
-                    std::fprintf(out, "%lld %lld %ld\n", mapped_ ? mapped_ : painted, painted,
-                                 PeakResidentKiB());
-                    std::fclose(out);
-                }
-                std::_Exit(0);
+                painted_ = Now();
+                if (mapped_ == 0)
+                    mapped_ = painted_;
+                peakAtPaint_ = PeakResidentKiB();
+                const long long later = mapped_ + 2000000000LL - Now();
+                QTimer::singleShot(later > 0 ? int(later / 1000000) : 0, [this] {
+                    if (FILE *out = std::fopen(std::getenv("BENCH_OUT"), "w")) {
+                        std::fprintf(out, "%lld %lld %ld %ld\n", mapped_, painted_, peakAtPaint_,
+                                     PeakResidentKiB());
+                        std::fclose(out);
+                    }
+                    std::_Exit(0);
+                });
             });
         }
         return false;
@@ -61,6 +69,8 @@ public:
 private:
     bool armed_ = false;
     long long mapped_ = 0;
+    long long painted_ = 0;
+    long peakAtPaint_ = 0;
 };
 
 void Install()

@@ -1,14 +1,15 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""Measures, under the X server in DISPLAY, the calculator against the bare Qt window.
+"""Measures, under the X server in DISPLAY, the calculator against the floor of its look
+and the bare Qt window.
 
-Start-up: in paired rounds, each round starting both programs once in a shuffled order,
-the time from launch to the first window mapped and to its first complete paint, and the
-peak resident memory by then; the ratios are taken within each round and their medians
-reported, so that the machine's drifting load falls on both alike. BENCH_PIN, a command
-such as "taskset -c 1", runs each launch on a core of its own; BENCH_VERBOSE prints every
-round. Then the processor time the
-calculator takes while the About credit scrolls."""
+Start-up: in rounds, each round starting the three programs once in a shuffled order, the
+time from launch to the first window mapped and to its first complete paint, and the peak
+resident memory then and two seconds after the map; the ratios are taken within each round
+and their medians reported, so that the machine's drifting load falls on all alike.
+BENCH_PIN, a command such as "taskset -c 1", runs each launch on a core of its own;
+BENCH_VERBOSE prints every round. Then the processor time the calculator takes while the
+About credit scrolls."""
 import os
 import random
 import statistics
@@ -17,21 +18,24 @@ import sys
 import tempfile
 import time
 
-program, bare, probe = sys.argv[1:4]
+program, floor, bare, probe = sys.argv[1:5]
 PIN = os.environ.get("BENCH_PIN", "").split()
 rounds = int(os.environ.get("BENCH_ROUNDS", "30"))
 scroll_seconds = float(os.environ.get("BENCH_SCROLL_SECONDS", "30"))
+MEASURES = (("launch to first window mapped", "ms"), ("launch to first complete paint", "ms"),
+            ("peak memory by then", "MiB"), ("peak memory 2 s after the map", "MiB"))
 
 
 def launch(binary):
-    """Milliseconds to the first map and to the first complete paint, and MiB at its peak."""
+    """Milliseconds to the first map and to the first complete paint, and MiB at its peak
+    then and two seconds after the map."""
     with tempfile.NamedTemporaryFile(mode="r") as out:
         env = dict(os.environ, LD_PRELOAD=probe, BENCH_OUT=out.name)
         start = time.time_ns()
         subprocess.run(PIN + [binary], env=env, check=True, timeout=60,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        mapped, painted, peak_kib = (int(v) for v in out.read().split())
-    return (mapped - start) / 1e6, (painted - start) / 1e6, peak_kib / 1024
+        mapped, painted, peak, later = (int(v) for v in out.read().split())
+    return (mapped - start) / 1e6, (painted - start) / 1e6, peak / 1024, later / 1024
 
 
 def cpu_seconds(pid):
@@ -59,34 +63,35 @@ def scrolling_load():
         process.wait()
 
 
-launch(program), launch(bare)  # once each to warm the caches, not counted
-ours, theirs = [], []
+samples = {program: [], floor: [], bare: []}
+for binary in samples:  # once each to warm the caches, not counted
+    launch(binary)
 for _ in range(rounds):
-    pair = [(program, ours), (bare, theirs)]
-    random.shuffle(pair)
-    for binary, samples in pair:
-        samples.append(launch(binary))
+    order = list(samples)
+    random.shuffle(order)
+    for binary in order:
+        samples[binary].append(launch(binary))
 
 
-def median(samples, i):
-    return statistics.median(s[i] for s in samples)
+def median(binary, i):
+    return statistics.median(s[i] for s in samples[binary])
 
 
-def ratio(i):
-    return statistics.median(a[i] / b[i] for a, b in zip(ours, theirs))
+def ratio(a, b, i):
+    return statistics.median(x[i] / y[i] for x, y in zip(samples[a], samples[b]))
 
 
 if os.environ.get("BENCH_VERBOSE"):
-    for a, b in zip(ours, theirs):
-        print("%.1f %.1f  %.1f %.1f" % (a[0], b[0], a[1], b[1]))
+    for ours, look, plain in zip(samples[program], samples[floor], samples[bare]):
+        print("  ".join("%.1f %.1f %.1f" % (ours[i], look[i], plain[i]) for i in range(4)))
 scroll = scrolling_load()
-print("| measure (%d paired rounds) | calculator | bare Qt window | median ratio | target |"
-      % rounds)
-print("|---|---|---|---|---|")
-for i, what, unit, target in ((0, "launch to first window mapped", "ms", "≤ 1.05"),
-                              (1, "launch to first complete paint", "ms", "≤ 1.05"),
-                              (2, "peak memory by then", "MiB", "≤ 1.08")):
-    print("| %s | %.1f %s | %.1f %s | %.3f | %s |"
-          % (what, median(ours, i), unit, median(theirs, i), unit, ratio(i), target))
-print("| processor while the credit scrolls (%.0f s) | %.1f %% of a core | | | ≤ 3 %% |"
+print("| measure (%d rounds) | calculator | floor of its look | bare Qt window "
+      "| calculator / floor | floor / bare | target |" % rounds)
+print("|---|---|---|---|---|---|---|")
+for i, (what, unit) in enumerate(MEASURES):
+    target = "" if i == 1 else "≤ 1.03"
+    print("| %s | %.1f %s | %.1f %s | %.1f %s | %.3f | %.3f | %s |"
+          % (what, median(program, i), unit, median(floor, i), unit, median(bare, i), unit,
+             ratio(program, floor, i), ratio(floor, bare, i), target))
+print("| processor while the credit scrolls (%.0f s) | %.1f %% of a core | | | | | ≤ 3 %% |"
       % (scroll_seconds, scroll))

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds what the benchmark needs and measures, in a virtual X server, the calculator
-# against a bare Qt window with the same controls: launch to the first window mapped and
-# to its first complete paint, and the peak memory by then, in paired rounds shuffled
-# within each pair (BENCH_ROUNDS, 30 by default); then the processor time while the About
-# credit scrolls (BENCH_SCROLL_SECONDS, 30). Prints a table of medians of paired ratios.
+# against the floor of its look (the same controls given the layout's fonts and colours
+# directly) and a bare Qt window: launch to the first window mapped and to its first
+# complete paint, and the peak memory then and two seconds after the map, in rounds
+# shuffled within each (BENCH_ROUNDS, 30 by default); then the processor time while the
+# About credit scrolls (BENCH_SCROLL_SECONDS, 30). Prints a table of medians of the
+# ratios within rounds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth xdotool
 cmake --preset default >/dev/null
-cmake --build --preset default --target resistor-calculator bench_bare_window \
-    bench_first_paint_probe
+cmake --build --preset default --target resistor-calculator bench_floor_window \
+    bench_bare_window bench_first_paint_probe
 # The X server on one core and the programs on another, where there are two: the rounds
 # then vary far less than when both share whichever core is free.
 pin=()
@@ -20,5 +22,6 @@ if [ "$(nproc)" -ge 2 ]; then
     export BENCH_PIN="taskset -c 1"
 fi
 exec "${pin[@]}" xvfb-run -a -s "-screen 0 1024x768x24" /usr/bin/python3 bench/measure.py \
-    "$PWD/build/resistor-calculator" "$PWD/build/bench/bench_bare_window" \
+    "$PWD/build/resistor-calculator" "$PWD/build/bench/bench_floor_window" \
+    "$PWD/build/bench/bench_bare_window" \
     "$PWD/build/bench/libbench_first_paint_probe.so"

@@ -57,6 +57,15 @@ void Form::closeEvent(QCloseEvent *event)
         emit Closed();
 }
 
+void Form::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (!painted_) {
+        painted_ = true;
+        emit FirstPainted();
+    }
+}
+
 void Form::SetBackground(const QWidget *control, Colour colour)
 {
     for (ControlLook &look : looks_)

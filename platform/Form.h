@@ -28,6 +28,8 @@ signals:
     void Clicked();
     // The window has been closed (hidden) by any means.
     void Closed();
+    // The window has been painted for the first time.
+    void FirstPainted();
 
 protected:
     // Gives the window its own look and its controls theirs, and gives them again whenever
@@ -48,12 +50,14 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool IsBareBackground(const QPointF &position) const;
 
     bool pressedOnBackground_ = false;
+    bool painted_ = false;
     Look own_{};
     std::vector<ControlLook> looks_;
 };

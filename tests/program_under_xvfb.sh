@@ -5,8 +5,9 @@
 # window appears under its caption with the About window hidden, the message for two black
 # leading bands stands in the middle of the screen, frame and all, and Close ends the
 # program with status 0. Under a window manager also: both windows' frames stand at their
-# stored places, the About window comes to the front with the focus, closing it through
-# the window manager only hides it, and closing the main window that way ends the program.
+# stored places, the main window carries its icon, the About window comes to the front
+# with the focus, closing it through the window manager only hides it, and closing the
+# main window that way ends the program.
 set -u
 program=$1
 manager=${2:-}
@@ -74,6 +75,9 @@ click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.5; }
 
 if [ -n "$manager" ]; then
     at "$window" 98 7
+    # The icon comes a moment after the first paint; the window manager shows it.
+    has_icon() { xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (16 x 16)'; }
+    soon has_icon || fail "the window has no 16 px icon for the window manager"
     click 428 460 # About
     about=$(timeout 10 xdotool search --sync --onlyvisible --name '^关于$' | head -n 1)
     [ -n "$about" ] || fail "the About button showed no About window"

@@ -24,6 +24,7 @@
 #include <QStyleOptionComboBox>
 #include <QTest>
 
+#include <cmath>
 #include <csignal>
 #include <memory>
 #include <sys/types.h>
@@ -150,6 +151,31 @@ class LookTest : public QObject
 
 private slots:
     void init() { FailOnDroppedSetUp(); }
+
+    // The contrast the windows decide by, and the tests read with, is WCAG's.
+    void contrastIsWcags_data()
+    {
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<double>("contrast");
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("the same colour")
+            << QColor(0x80, 0x40, 0x20) << QColor(0x80, 0x40, 0x20) << 1.0;
+        QTest::newRow("blue on Fusion's grey")
+            << QColor(0, 0, 255) << QColor(0xef, 0xef, 0xef) << 7.47;
+        QTest::newRow("white on light grey")
+            << QColor(Qt::white) << QColor(0xf0, 0xf0, 0xf0) << 1.14;
+        QTest::newRow("blue on dark grey") << QColor(0, 0, 255) << QColor(0x32, 0x32, 0x32) << 1.49;
+    }
+
+    void contrastIsWcags()
+    {
+        QFETCH(QColor, text);
+        QFETCH(QColor, background);
+        QFETCH(double, contrast);
+        QCOMPARE(std::round(Contrast(text, background) * 100) / 100, contrast);
+        QCOMPARE(Contrast(background, text), Contrast(text, background));
+    }
 
     // A wrong entry in the table of fonts and colours shows here: each text is painted in
     // its colour, its strokes as tall as its pixel size allows.

@@ -80,9 +80,11 @@ void Form::SetBackground(const QWidget *control, Colour colour)
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
     // The scheme may have turned from light to dark or back, or changed its colours. Qt
-    // tells the application object of every such change (ApplicationPaletteChange); a
-    // window with a palette of its own hears nothing of it, neither that event nor
-    // PaletteChange (so Qt 6.4 and 6.8 do), hence the watch on the application.
+    // tells the application object of every such change (ApplicationPaletteChange). The
+    // widgets hear of the first one only, when it clears the per-class palettes the
+    // platform theme set up; after that a window with a palette of its own gets neither
+    // that event nor PaletteChange (Qt 6.4 and 6.8 alike). Hence the watch on the
+    // application.
     if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange && !looks_.empty())
         ApplyLooks(this, own_, looks_.data(), looks_.size());
     return QWidget::eventFilter(watched, event);

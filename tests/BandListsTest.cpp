@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "BandLists.h"
+#include "BandOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +24,10 @@ TEST(BandLists, EveryItemIsNameSpacesBackslashCode)
 {
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
-        const std::string digit(1, static_cast<char>('0' + (i + 1) % 10));
+        const std::string digit(1, static_cast<char>('0' + BandDigit(i)));
         const std::string firstName = i == 5 ? "篮色" : ColourNames[i];
         const std::string firstCode = i == 9 ? " " : digit;
-        const std::string zeros(i == 9 ? 0 : i + 1, '0');
+        const std::string zeros(BandDigit(i), '0');
         EXPECT_EQ(reading::FirstBandItems[i], Item(firstName, 18, firstCode));
         EXPECT_EQ(reading::SecondBandItems[i], Item(ColourNames[i], 18, digit));
         EXPECT_EQ(reading::MultiplierItems[i], Item(ColourNames[i], 22, zeros));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ResistanceReading.h"
 #include "BandLists.h"
+#include "BandOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -51,17 +52,6 @@ Recorder ReadColours(int first, int second, int multiplier)
                 reading::BandCode(reading::MultiplierItems[multiplier]));
 }
 
-// The list position's digit: brown (0) is 1, ..., white (8) is 9, black (9) is 0.
-int Digit(int index)
-{
-    return (index + 1) % 10;
-}
-// The multiplier's power of ten: brown (0) is 1, ..., white (8) is 9, black (9) is 0.
-int Power(int index)
-{
-    return index == 9 ? 0 : index + 1;
-}
-
 // Reads the result box's text back as ohms: a leading space is the digit 0, "(K)"
 // multiplies by a thousand and "(M)" by a million.
 double Ohms(std::string text, std::string *mark)
@@ -89,9 +79,9 @@ TEST(ResistanceReading, EveryCombinationOfTheLists)
             for (int multiplier = 0; multiplier < 10; ++multiplier) {
                 SCOPED_TRACE(testing::Message() << first << ", " << second << ", " << multiplier);
                 const Recorder r = ReadColours(first, second, multiplier);
-                const int power = Power(multiplier);
+                const int power = BandDigit(multiplier);
                 const std::string expectedMark = power >= 6 ? "(M)" : power >= 4 ? "(K)" : "";
-                if (Digit(first) == 0 && Digit(second) == 0) {
+                if (BandDigit(first) == 0 && BandDigit(second) == 0) {
                     // Both black: the shortened reading stands while the message is up,
                     // then the box is emptied.
                     ASSERT_EQ(r.events.size() + (expectedMark.empty() ? 1 : 0), 4u);
@@ -101,7 +91,8 @@ TEST(ResistanceReading, EveryCombinationOfTheLists)
                     continue;
                 }
                 std::string mark;
-                const double expected = (10 * Digit(first) + Digit(second)) * std::pow(10, power);
+                const double expected =
+                    (10 * BandDigit(first) + BandDigit(second)) * std::pow(10, power);
                 EXPECT_EQ(Ohms(r.shown, &mark), expected) << r.shown;
                 EXPECT_EQ(mark, expectedMark) << r.shown;
                 for (const std::string &event : r.events)

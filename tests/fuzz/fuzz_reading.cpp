@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Any bytes, as an item for BandCode and as three codes for ReadResistance: nothing may
-// crash or throw, and the outputs keep the promises the reading makes.
+// Any bytes, as an item for BandCode and as three codes for ReadResistance and
+// Conventional: nothing may crash or throw, and the outputs keep the promises the reading
+// makes.
 #include "BandLists.h"
+#include "ConventionalValue.h"
 #include "ResistanceReading.h"
 
 #include <algorithm>
@@ -85,6 +87,24 @@ void CheckReading(std::string_view code1, std::string_view code2, std::string_vi
     Check(out.shown == (bothBlack ? std::string() : text));
 }
 
+// A value for the codes the lists hold, nothing for any other.
+void CheckConventional(std::string_view code1, std::string_view code2, std::string_view code3)
+{
+    const reading::ConventionalValue value = reading::Conventional(code1, code2, code3);
+    auto digit = [](std::string_view code) {
+        return code.size() == 1 && code[0] >= '0' && code[0] <= '9';
+    };
+    const bool listed = (code1 == " " || digit(code1)) && digit(code2) && code3.size() <= 9 &&
+                        code3.find_first_not_of('0') == std::string_view::npos;
+    Check(value.written.empty() == !listed);
+    Check(value.exact.empty() == !listed);
+    Check(value.spoken.empty() == !listed);
+    if (listed) {
+        Check(EndsWith(value.written, "Ω") && EndsWith(value.exact, "Ω"));
+        Check(EndsWith(value.spoken, "欧"));
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -98,5 +118,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::size_t cut1 = static_cast<std::uint8_t>(bytes[0]) % (rest.size() + 1);
     const std::size_t cut2 = cut1 + static_cast<std::uint8_t>(bytes[1]) % (rest.size() - cut1 + 1);
     CheckReading(rest.substr(0, cut1), rest.substr(cut1, cut2 - cut1), rest.substr(cut2));
+    CheckConventional(rest.substr(0, cut1), rest.substr(cut1, cut2 - cut1), rest.substr(cut2));
     return 0;
 }

@@ -2,16 +2,12 @@
 #include "Form.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 
 namespace platform {
 
-Form::Form(QWidget *parent) : QWidget(parent)
-{
-    qApp->installEventFilter(this);
-}
+Form::Form(QWidget *parent) : QWidget(parent) {}
 
 void Form::Show()
 {
@@ -77,17 +73,19 @@ void Form::SetBackground(const QWidget *control, Colour colour)
     qWarning("No look for %s", qPrintable(control->objectName()));
 }
 
-bool Form::eventFilter(QObject *watched, QEvent *event)
+bool Form::event(QEvent *event)
 {
-    // The scheme may have turned from light to dark or back, or changed its colours. Qt
-    // tells the application object of every such change (ApplicationPaletteChange). The
-    // widgets hear of the first one only, when it clears the per-class palettes the
-    // platform theme set up; after that a window with a palette of its own gets neither
-    // that event nor PaletteChange (Qt 6.4 and 6.8 alike). Hence the watch on the
-    // application.
-    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange && !looks_.empty())
+    // The desktop's scheme may have turned from light to dark or back, or changed its
+    // colours. Qt posts ApplicationPaletteChange to every top-level window (through its
+    // QWindow, or directly to one not shown yet, such as the hidden About window), so it
+    // arrives on the next turn of the event loop, after whatever else the platform theme
+    // did in the turn that changed the palette. qt6ct, for one, then sends every widget a
+    // ThemeChange, after which, under Qt 6.4, each holds the whole application palette as
+    // its own: the looks given before that are wiped. Given here, they are given last.
+    const bool changed = QWidget::event(event);
+    if (event->type() == QEvent::ApplicationPaletteChange && !looks_.empty())
         ApplyLooks(this, own_, looks_.data(), looks_.size());
-    return QWidget::eventFilter(watched, event);
+    return changed;
 }
 
 } // namespace platform

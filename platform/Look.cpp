@@ -228,14 +228,27 @@ void ApplyLooks(QWidget *window, const Look &own, const ControlLook *looks, std:
     // would be laid out again in a font it never shows. So the innermost controls get
     // theirs first, the boxes after them, and the window last.
     std::vector<std::pair<int, const ControlLook *>> inside;
+    std::vector<const QWidget *> named;
     for (std::size_t i = 0; i < count; ++i) {
         const QWidget *control = window->findChild<QWidget *>(QLatin1String(looks[i].control));
         inside.emplace_back(control ? Depth(window, control) : 0, &looks[i]);
+        named.push_back(control);
     }
     std::stable_sort(inside.begin(), inside.end(),
                      [](const auto &a, const auto &b) { return a.first > b.first; });
     for (const auto &[depth, look] : inside)
         ApplyLook(window, *look, scheme);
+    // A control with no look of its own takes its box's, whatever a platform theme left on
+    // it. (A pop-up, such as a list's drop-down, is a window of its own that its owner
+    // colours.)
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (control->isWindow() || std::find(named.begin(), named.end(), control) != named.end())
+            continue;
+        if (control->testAttribute(Qt::WA_SetPalette))
+            control->setPalette(QPalette());
+        if (control->testAttribute(Qt::WA_SetFont))
+            control->setFont(QFont());
+    }
     window->setFont(LayoutFont(own.pixels, own.bold));
 }
 

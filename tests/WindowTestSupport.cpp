@@ -14,11 +14,13 @@
 #include <QMenu>
 #include <QTest>
 
+const QString ProgramTitle = QStringLiteral("电阻计算器");
+
 Windows::Windows() : application_(std::make_unique<platform::Application>())
 {
     // Short, so that choosing from a drop-down by mouse does not have to wait long.
     QApplication::setDoubleClickInterval(20);
-    platform::Application::SetTitle(QStringLiteral("电阻计算器"));
+    platform::Application::SetTitle(ProgramTitle);
     application_->CreateForm(Form1);
     application_->CreateForm(Form2);
     Form1->show();
@@ -35,8 +37,8 @@ Windows::~Windows()
 
 void FailOnDroppedSetUp()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(
-        "Could not parse|QObject::connect|No such (signal|slot)|layout has no control|No look")));
+    QTest::failOnWarning(QRegularExpression(
+        QStringLiteral("QObject::connect|No such (signal|slot)|layout has no control|No look")));
 }
 
 NoTimersToBeHad::NoTimersToBeHad()
@@ -52,6 +54,20 @@ NoTimersToBeHad::~NoTimersToBeHad()
 QComboBox *BandList(int n)
 {
     return n == 1 ? Form1->ComboBox1 : n == 2 ? Form1->ComboBox2 : Form1->ComboBox3;
+}
+
+QWidget *Control(const QString &name)
+{
+    const QLatin1String about("Form2.");
+    if (name.startsWith(about))
+        return Form2->findChild<QWidget *>(name.mid(about.size()));
+    return Form1->findChild<QWidget *>(name);
+}
+
+bool ShowAbout()
+{
+    Form2->show();
+    return QTest::qWaitForWindowExposed(Form2);
 }
 
 int TextRight(const QImage &image, QRect area)

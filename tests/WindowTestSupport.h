@@ -21,10 +21,12 @@ class QImage;
 class QLineEdit;
 class QMenu;
 
-// Makes the running test fail on the warnings with which Qt drops what it cannot apply (a
-// style sheet it cannot parse, a connection to a missing signal) and with which the
-// windows report a control their table of looks names but their layout lacks. Call it
-// from each test class's init().
+// The application title the program sets at start-up and captions its message boxes with.
+extern const QString ProgramTitle;
+
+// Makes the running test fail on the warnings with which Qt drops a connection to a
+// missing signal or slot, and with which the windows report a control their table of
+// looks names but their layout lacks. Call it from each test class's init().
 void FailOnDroppedSetUp();
 
 // While it lives, no timer can be started, as on a system out of timers.
@@ -49,6 +51,14 @@ private:
 
 // The band list `n`: 1, 2 or 3, as the lists are numbered.
 QComboBox *BandList(int n);
+
+// A control by its name in the layout: one of the calculator's, or, written "Form2.Label1",
+// one of the About window's. Null when there is none.
+QWidget *Control(const QString &name);
+
+// Shows the About window, as its own handlers would leave it, and waits until it is on
+// the screen; false if it never got there.
+bool ShowAbout();
 
 // The rightmost column of `area` with a text-dark pixel in it, or -1: where the drawn text
 // ends.

@@ -4,7 +4,8 @@
 // desktop draws them. Runs as it is, under QT_STYLE_OVERRIDE, and under each way a
 // desktop says "dark" (qt6ct, GNOME's GTK theme, KDE's colours), where LOOK_SCHEME=dark
 // tells it so and LOOK_QT_SCHEME=dark that Qt's own colour scheme is dark too; with
-// XSETTINGS_FILE it also follows a GTK theme changed while it runs.
+// XSETTINGS_FILE it also follows a GTK theme changed while it runs, and with QT6CT_CONF a
+// qt6ct scheme changed while it runs.
 #include "Dialogs.h"
 #include "Look.h"
 #include "Unit1.h"
@@ -32,6 +33,10 @@
 namespace {
 
 using platform::Contrast;
+
+// Where the result group's caption and frame stand, in its own pixels.
+const QPoint CaptionInk(6, 4);
+const int FrameTop = 26;
 
 // The box around the pixels of `colour`, or near it: the strokes of a text drawn in it.
 QRect Ink(const QImage &image, const QColor &colour, int near = 0)
@@ -73,6 +78,16 @@ std::pair<QColor, QColor> HintColours()
                 lightest = c;
         }
     return {darkest, lightest};
+}
+
+// Whether the About window's hint and credit are white on its background at 4.5:1 or
+// better, as painted.
+bool AboutReads()
+{
+    const auto [background, text] = HintColours();
+    const QImage credit = Form2->Label1->grab().toImage();
+    return text == QColor(Qt::white) && Contrast(background, text) >= 4.5 &&
+           Has(credit, Qt::white) && Contrast(QColor(credit.pixel(1, 1)), Qt::white) >= 4.5;
 }
 
 // Whether the test's set-up made the desktop's scheme dark.
@@ -126,8 +141,9 @@ QRect TextArea(QWidget *control)
     return control->rect().adjusted(4, 4, -4, -4); // inside a button's or a box's frame
 }
 
-// A light scheme of the test's own: the style's would follow the desktop's dark one.
-QPalette LightScheme()
+// A light scheme of the test's own, plain Qt grey, not the program's: the style's would
+// follow the desktop's dark one.
+QPalette GreyLightScheme()
 {
     return QPalette(QColor(0xef, 0xef, 0xef));
 }
@@ -150,7 +166,14 @@ class LookTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { desktopPalette_ = QApplication::palette(); }
     void init() { FailOnDroppedSetUp(); }
+    // A test that stands in for the desktop with a scheme of its own leaves the desktop's.
+    void cleanup()
+    {
+        QApplication::setPalette(desktopPalette_);
+        QCoreApplication::sendPostedEvents();
+    }
 
     // The contrast the windows decide by, and the tests read with, is WCAG's.
     void contrastIsWcags_data()
@@ -204,14 +227,10 @@ private slots:
         Windows windows;
         Form1->Edit1->setText(QStringLiteral("电阻 4700"));
         Form1->Button1->setEnabled(true);
-        QWidget *widget = control.startsWith(QLatin1String("Form2."))
-                              ? Form2->findChild<QWidget *>(control.mid(6))
-                              : Form1->findChild<QWidget *>(control);
+        QWidget *widget = Control(control);
         QVERIFY(widget);
-        if (widget->window() == Form2) {
-            Form2->show();
-            QVERIFY(QTest::qWaitForWindowExposed(Form2));
-        }
+        if (widget->window() == Form2)
+            QVERIFY(ShowAbout());
         // Thin strokes blend into their background; the core of each stays near its colour.
         const QRect ink = Ink(widget->grab().toImage(), colour, 64);
         QVERIFY2(!ink.isNull(), "no text in its colour");
@@ -254,19 +273,28 @@ private slots:
         QVERIFY2(checked >= 1, "no edit box was given a font");
     }
 
-    // A platform theme may set the desktop's font after start; the layout's fonts stay.
+    // A platform theme may set the desktop's font after start; the layout's fonts stay. The
+    // change reaches the windows from the event loop: a plain label, which follows the
+    // desktop's font, shows when it has.
     void fontsStayWhenTheDesktopFontChanges()
     {
         Windows windows;
-        const QFont before = QApplication::font();
-        QFont large = before;
+        QLabel follower(QStringLiteral("电阻"));
+        follower.resize(120, 60); // room for the larger text
+        follower.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&follower));
+        const QFont desktop = QApplication::font();
+        QFont large = desktop;
         large.setPixelSize(30);
         QApplication::setFont(large);
+        const auto restore = qScopeGuard([&] { QApplication::setFont(desktop); });
+        QTRY_VERIFY(Ink(follower.grab().toImage(), Qt::black, 64).height() >= 24);
         const QRect caption = Ink(Form1->Label1->grab().toImage(), QColor(0, 0, 255), 64);
         const QRect swatch = Ink(Form1->Edit8->grab().toImage(), QColor(255, 0, 255), 64);
-        QApplication::setFont(before);
+        const QRect hint = Ink(Form2->Label2->grab().toImage(), Qt::white, 64);
         QVERIFY2(caption.height() <= 14, qPrintable(QString::number(caption.height())));
         QVERIFY2(swatch.height() <= 14, qPrintable(QString::number(swatch.height())));
+        QVERIFY2(hint.height() <= 14, qPrintable(QString::number(hint.height())));
     }
 
     // Where the set-up made the desktop dark, it really is: a dark path that quietly
@@ -309,8 +337,6 @@ private slots:
     void textsReadInEveryScheme()
     {
         QFETCH(QString, control);
-        const QPalette before = QApplication::palette();
-        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
         if (!SetUpDark())
             QApplication::setPalette(DarkScheme());
         Windows windows;
@@ -318,11 +344,8 @@ private slots:
         for (QComboBox *list : {Form1->ComboBox1, Form1->ComboBox2, Form1->ComboBox3})
             list->setCurrentIndex(3);
         Form1->Button1->setEnabled(true);
-        Form2->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form2));
-        QWidget *widget = control.startsWith(QLatin1String("Form2."))
-                              ? Form2->findChild<QWidget *>(control.mid(6))
-                              : Form1->findChild<QWidget *>(control);
+        QVERIFY(ShowAbout());
+        QWidget *widget = Control(control);
         QVERIFY(widget);
         const double contrast = PaintedContrast(widget->grab().toImage(), TextArea(widget));
         qInfo("%s reads at %.2f:1", qPrintable(control), contrast);
@@ -334,13 +357,10 @@ private slots:
     // swatch white; the message box in the desktop's own colours.
     void readableInEveryScheme()
     {
-        const QPalette before = QApplication::palette();
-        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
         if (!SetUpDark())
             QApplication::setPalette(DarkScheme());
         Windows windows;
-        Form2->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form2));
+        QVERIFY(ShowAbout());
 
         const QColor window = At(Form1, {10, 10});
         QVERIFY2(window.lightness() > 200, qPrintable(window.name()));
@@ -379,47 +399,43 @@ private slots:
         QCOMPARE(boxes.seen[0].whileUp, QApplication::palette().color(QPalette::Window).name());
     }
 
-    // While the scheme is light its system colours show as they change.
+    // While the scheme is light its system colours show as they change. The test stands in
+    // for the desktop with QApplication::setPalette and, as a desktop's change does, lets
+    // the event loop carry it to the windows before it reads them.
     void followsALightSchemeAsItChanges()
     {
         if (SetUpDark())
             QSKIP("the desktop's scheme is dark");
-        const QPalette before = QApplication::palette();
-        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
         Windows windows;
-        QPalette light = LightScheme();
+        QVERIFY(ShowAbout());
+        QPalette light = GreyLightScheme();
         light.setColor(QPalette::Window, QColor(0xdd, 0xe6, 0xee));
         light.setColor(QPalette::Base, QColor(0xfa, 0xf8, 0xf0));
         light.setColor(QPalette::ButtonText, QColor(0x20, 0x10, 0x40));
         QApplication::setPalette(light);
-        Form2->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form2));
-        QCOMPARE(At(Form1, {10, 10}), QColor(0xdd, 0xe6, 0xee));
-        QCOMPARE(At(Form1->Edit8, {8, 12}), QColor(0xfa, 0xf8, 0xf0));
-        QCOMPARE(HintColours().first, QColor(0x20, 0x10, 0x40));
+        QTRY_COMPARE(At(Form1, {10, 10}), QColor(0xdd, 0xe6, 0xee));
+        QTRY_COMPARE(At(Form1->Edit8, {8, 12}), QColor(0xfa, 0xf8, 0xf0));
+        QTRY_COMPARE(HintColours().first, QColor(0x20, 0x10, 0x40));
         // Dark, then light again: the second and third change are followed too, the dark
         // look does not stick, and the orange swatch stays orange throughout.
         QApplication::setPalette(DarkScheme());
-        QCOMPARE(At(Form1->Edit8, {8, 12}), QColor(Qt::white));
-        QCOMPARE(At(Form1->Edit10, {8, 12}), QColor(252, 127, 1));
+        QTRY_COMPARE(At(Form1->Edit8, {8, 12}), QColor(Qt::white));
+        QTRY_COMPARE(At(Form1->Edit10, {8, 12}), QColor(252, 127, 1));
         QApplication::setPalette(light);
-        QCOMPARE(At(Form1, {10, 10}), QColor(0xdd, 0xe6, 0xee));
-        QCOMPARE(At(Form1->Edit8, {8, 12}), QColor(0xfa, 0xf8, 0xf0));
-        QCOMPARE(At(Form1->Edit10, {8, 12}), QColor(252, 127, 1));
+        QTRY_COMPARE(At(Form1, {10, 10}), QColor(0xdd, 0xe6, 0xee));
+        QTRY_COMPARE(At(Form1->Edit8, {8, 12}), QColor(0xfa, 0xf8, 0xf0));
+        QTRY_COMPARE(At(Form1->Edit10, {8, 12}), QColor(252, 127, 1));
     }
 
     // A light scheme whose button text is light too would leave the About window's white
     // texts on white: the windows take their own light colours then.
     void lightButtonTextTakesTheProgramsColours()
     {
-        const QPalette before = QApplication::palette();
-        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
-        QPalette light = LightScheme();
+        QPalette light = GreyLightScheme();
         light.setColor(QPalette::ButtonText, QColor(0xf0, 0xf0, 0xf0));
         QApplication::setPalette(light);
         Windows windows;
-        Form2->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form2));
+        QVERIFY(ShowAbout());
         const auto [background, text] = HintColours();
         QCOMPARE(text, QColor(Qt::white));
         QVERIFY2(Contrast(background, text) >= 4.5, qPrintable(background.name()));
@@ -429,15 +445,12 @@ private slots:
     // that differs from the scheme's window text: no band of another colour scrolls.
     void creditBoxIsTheWindowsColour()
     {
-        const QPalette before = QApplication::palette();
-        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
-        QPalette light = LightScheme();
+        QPalette light = GreyLightScheme();
         const QColor buttonText(0x40, 0x00, 0x20);
         light.setColor(QPalette::ButtonText, buttonText);
         QApplication::setPalette(light);
         Windows windows;
-        Form2->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form2));
+        QVERIFY(ShowAbout());
         QCOMPARE(At(Form2, {2, 2}), buttonText);
         QCOMPARE(QColor(Form2->Label1->grab().toImage().pixel(1, 1)), buttonText);
     }
@@ -446,8 +459,6 @@ private slots:
     // once it is active again, not the inactive ones it had at the change.
     void schemeChangedWhileInactiveKeepsActiveColours()
     {
-        const QPalette before = QApplication::palette();
-        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
         Windows windows;
         QWidget other;
         other.setGeometry(700, 600, 100, 100);
@@ -455,15 +466,15 @@ private slots:
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         QVERIFY(!Form1->isActiveWindow());
-        QPalette light = LightScheme();
+        QPalette light = GreyLightScheme();
         const QColor active(0x10, 0x60, 0xc0), inactive(0x90, 0x90, 0x90);
         light.setColor(QPalette::Active, QPalette::Highlight, active);
         light.setColor(QPalette::Inactive, QPalette::Highlight, inactive);
-        QApplication::setPalette(light);
-        QCOMPARE(At(Form1->Edit6, {8, 12}), inactive);
+        QApplication::setPalette(light); // standing in for the desktop
+        QTRY_COMPARE(At(Form1->Edit6, {8, 12}), inactive);
         Form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
-        QCOMPARE(At(Form1->Edit6, {8, 12}), active);
+        QTRY_COMPARE(At(Form1->Edit6, {8, 12}), active);
     }
 
     // A GTK theme changed while the program runs, through the desktop's settings daemon,
@@ -484,48 +495,111 @@ private slots:
         };
         const auto restore = qScopeGuard([&] { setTheme("Adwaita"); });
         Windows windows;
-        Form2->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form2));
+        QVERIFY(ShowAbout());
         QVERIFY2(!IsDark(QApplication::palette()), "the theme is not light at start");
         const QColor lightWindow = At(Form1, {10, 10});
 
         setTheme("Adwaita-dark");
         QTRY_VERIFY2_WITH_TIMEOUT(IsDark(QApplication::palette()), "the theme did not turn dark",
                                   10000);
+        // The windows hear of it a turn of the event loop later.
+        QTRY_COMPARE(At(Form1->Edit8, {8, 12}), QColor(Qt::white));
+        QTRY_VERIFY(AboutReads());
         const QColor window = At(Form1, {10, 10});
         QVERIFY2(Contrast(QColor(0, 0, 255), window) >= 4.5, qPrintable(window.name()));
-        QCOMPARE(At(Form1->Edit8, {8, 12}), QColor(Qt::white));
-        const auto [background, text] = HintColours();
-        QCOMPARE(text, QColor(Qt::white));
-        QVERIFY(Contrast(background, text) >= 4.5);
 
         setTheme("Adwaita");
         QTRY_VERIFY2_WITH_TIMEOUT(!IsDark(QApplication::palette()),
                                   "the theme did not turn light again", 10000);
-        QCOMPARE(At(Form1, {10, 10}), lightWindow);
+        QTRY_COMPARE(At(Form1, {10, 10}), lightWindow);
     }
 
-    // The result group's caption stands where it always has: 4 px further in and 1 px lower
-    // than Fusion puts it, as Qt draws the caption of a box given a style sheet for it.
+    // qt6ct's schemes changed while the program runs, as qt6ct's settings window changes
+    // them: its settings file replaced, which qt6ct applies some 3 s later. A light scheme
+    // the layout reads on is kept, its window and base colours shown; qt6ct's "darker"
+    // gives way to the program's own light colours; the light scheme comes back. At one
+    // step a list is dropped down, and follows its window.
+    void followsQt6ctAsItChanges()
+    {
+        const QString conf = qEnvironmentVariable("QT6CT_CONF");
+        const QString dir = qEnvironmentVariable("QT6CT_SCHEMES");
+        if (conf.isEmpty() || dir.isEmpty())
+            QSKIP("needs the qt6ct settings that tests/under_x.sh --qt6ct makes");
+        const struct
+        {
+            QString scheme;
+            bool kept; // the desktop's colours, or the program's own
+        } steps[] = {{dir + "/light-blue-grey.conf", true},
+                     {QStringLiteral("/usr/share/qt6ct/colors/darker.conf"), false},
+                     {dir + "/light.conf", true}};
+        auto useScheme = [&](const QString &scheme) {
+            QFile settings(conf + QStringLiteral(".new"));
+            QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            settings.write("[Appearance]\ncolor_scheme_path=" + scheme.toUtf8() +
+                           "\ncustom_palette=true\n");
+            settings.close();
+            QVERIFY(QFile::remove(conf));
+            QVERIFY(QFile::rename(settings.fileName(), conf));
+        };
+        Windows windows;
+        QVERIFY(ShowAbout());
+        QVERIFY2(!IsDark(QApplication::palette()), "qt6ct's scheme is not light at start");
+        const QColor blue(0, 0, 255), red(255, 0, 0), white(255, 255, 255);
+        const QColor ownWindow(0xef, 0xef, 0xef);
+        for (const auto &[scheme, kept] : steps) {
+            const QPalette before = QApplication::palette();
+            const bool dropDown = !kept; // the list open where the look changes most
+            if (dropDown) {
+                Form1->ComboBox1->showPopup();
+                QVERIFY(QTest::qWaitForWindowExposed(Form1->ComboBox1->view()->window()));
+            }
+            useScheme(scheme);
+            QTRY_VERIFY2_WITH_TIMEOUT(QApplication::palette() != before,
+                                      qPrintable("qt6ct did not apply " + scheme), 15000);
+            const QPalette desktop = QApplication::palette();
+            const auto group = [](QWidget *w) {
+                return w->isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+            };
+            const QColor window = kept ? desktop.color(group(Form1), QPalette::Window) : ownWindow;
+            const QColor base = kept ? desktop.color(group(Form1), QPalette::Base) : white;
+            QTRY_COMPARE(At(Form1, {10, 10}), window);
+            QTRY_COMPARE(At(Form1->Edit5, {8, 12}), red);
+            QTRY_VERIFY(Has(Form1->Label6->grab().toImage(), blue));
+            QTRY_COMPARE(At(Form1->Edit1, {100, 16}), base);
+            QTRY_VERIFY(AboutReads());
+            if (dropDown) {
+                QAbstractItemView *view = Form1->ComboBox1->view();
+                const QImage items = view->viewport()->grab().toImage();
+                Form1->ComboBox1->hidePopup();
+                QCOMPARE(QColor(items.pixel(items.width() - 4, items.height() - 4)), base);
+                QVERIFY(PaintedContrast(items, items.rect()) >= 4.5);
+            }
+        }
+    }
+
+    // The result group's caption and frame stand where the layout has always shown them,
+    // read from the pixels, relative to the group box: the caption's ink starts at
+    // CaptionInk, and the frame's top line runs at FrameTop (measured under Debian 12's Qt
+    // 6.4, whose drawing the layout was fitted to, and the same since).
     void groupCaptionStandsWhereItAlwaysHas()
     {
         Windows windows;
         QGroupBox *group = Form1->GroupBox1;
-        // Over plain Fusion: over the program's style the sheet would move the caption too.
-        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-        QGroupBox sheeted(group->title());
-        sheeted.setStyle(fusion.get());
-        sheeted.setStyleSheet(QStringLiteral("QGroupBox::title {}"));
-        sheeted.setFont(group->font());
-        sheeted.setPalette(group->palette());
-        sheeted.setAutoFillBackground(group->autoFillBackground());
-        sheeted.resize(group->size());
-        sheeted.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&sheeted));
-        // The caption and the frame's top, above the result box.
-        const QRect caption(0, 0, group->width(), Form1->Edit1->y() - 4);
-        const QImage expected = sheeted.grab(caption).toImage();
-        QCOMPARE(group->grab(caption).toImage(), expected);
+        const QImage image = group->grab().toImage();
+        // The caption, above the result box.
+        const QRect caption =
+            Ink(image.copy(0, 0, group->width(), Form1->Edit1->y() - 4), QColor(0, 0, 255), 64);
+        // The frame's top line, at the right where no caption stands: the first row that is
+        // not the group's fill.
+        const QRgb fill = image.pixel(group->width() - 12, 2);
+        int frameTop = -1;
+        for (int y = 0; y < Form1->Edit1->y() && frameTop < 0; ++y)
+            if (image.pixel(group->width() - 12, y) != fill)
+                frameTop = y;
+        qInfo("caption ink from %d, %d; frame top line at %d", caption.left(), caption.top(),
+              frameTop);
+        QCOMPARE(caption.topLeft(), CaptionInk);
+        QCOMPARE(frameTop, FrameTop);
     }
 
     // Whatever style the desktop asks for, each list shows its whole colour name.
@@ -584,6 +658,9 @@ private slots:
         plainMenu->close();
         QCOMPARE(image, expected);
     }
+
+private:
+    QPalette desktopPalette_;
 };
 
 QTEST_MAIN(LookTest)

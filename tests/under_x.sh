@@ -1,18 +1,22 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # Runs a test program in a virtual X server of its own, set up as a desktop would be:
-#   under_x.sh [--monitors] [--xsettings THEME] PROGRAM [ARGUMENTS]
+#   under_x.sh [--monitors] [--xsettings THEME | --qt6ct SCHEME] PROGRAM [ARGUMENTS]
 # --monitors splits a 2048 x 768 screen into two monitors side by side, the right one
 # primary, so that the program's windows, which stand at the left, are not on the primary
 # monitor. --xsettings runs an XSETTINGS daemon that tells GTK, and Qt's GTK theme with it,
 # the theme THEME; the program finds its settings file in XSETTINGS_FILE and the daemon
 # in XSETTINGSD_PID, to change the theme and make the daemon announce it (SIGHUP).
+# --qt6ct gives the program qt6ct as its platform theme, with the colour scheme file
+# SCHEME, in a settings folder of its own; the program finds qt6ct's settings file in
+# QT6CT_CONF, to change the scheme there as qt6ct's own settings window does.
 set -eu
-monitors= theme=
+monitors= theme= scheme=
 while [ $# -gt 0 ]; do
     case $1 in
     --monitors) monitors=1; shift ;;
     --xsettings) theme=$2; shift 2 ;;
+    --qt6ct) scheme=$2; shift 2 ;;
     *) break ;;
     esac
 done
@@ -21,7 +25,7 @@ if [ -z "${UNDER_X_INNER:-}" ]; then
     [ -n "$monitors" ] && size=2048x768
     # -noreset: the monitors stay when xrandr, the server's first client, disconnects.
     UNDER_X_INNER=1 exec xvfb-run -a -s "-screen 0 ${size}x24 -noreset" "$0" \
-        ${monitors:+--monitors} ${theme:+--xsettings "$theme"} "$@"
+        ${monitors:+--monitors} ${theme:+--xsettings "$theme"} ${scheme:+--qt6ct "$scheme"} "$@"
 fi
 if [ -n "$monitors" ]; then
     # The left monitor takes the server's one output, so that Qt sees no third screen
@@ -41,6 +45,15 @@ if [ -n "$theme" ]; then
         sleep 0.1
         i=$((i + 1))
     done
+    "$@"
+    exit
+fi
+if [ -n "$scheme" ]; then
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    mkdir "$work/qt6ct"
+    export XDG_CONFIG_HOME=$work QT_QPA_PLATFORMTHEME=qt6ct QT6CT_CONF=$work/qt6ct/qt6ct.conf
+    printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\n' "$scheme" >"$QT6CT_CONF"
     "$@"
     exit
 fi

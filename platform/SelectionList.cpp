@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QKeyEvent>
 
 namespace platform {
 
@@ -95,7 +96,48 @@ public:
     void scrollToSubstring(int, int) override {}
 };
 
+// Watches a list and its drop-down, which takes the keys while it is open, for digits.
+class DigitKeys : public QObject
+{
+public:
+    DigitKeys(QComboBox *list, const std::array<int, 10> &rowOfDigit)
+        : QObject(list), list_(list), rowOfDigit_(rowOfDigit)
+    {
+        list->installEventFilter(this);
+        list->view()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const int digit = key->key() - Qt::Key_0;
+        if (digit < 0 || digit > 9 ||
+            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return QObject::eventFilter(watched, event);
+        const int row = rowOfDigit_[static_cast<std::size_t>(digit)];
+        if (row < 0 || row >= list_->count())
+            return QObject::eventFilter(watched, event);
+        if (list_->view()->isVisible())
+            list_->hidePopup();
+        list_->setCurrentIndex(row);
+        emit list_->activated(row);
+        emit list_->textActivated(list_->itemText(row));
+        return true;
+    }
+
+private:
+    QComboBox *list_;
+    std::array<int, 10> rowOfDigit_;
+};
+
 } // namespace
+
+void PickRowsByDigit(QComboBox *list, const std::array<int, 10> &rowOfDigit)
+{
+    new DigitKeys(list, rowOfDigit);
+}
 
 QAccessibleInterface *SelectionListAccessibility(const QString &, QObject *object)
 {

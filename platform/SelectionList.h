@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+
 class QAccessibleInterface;
 class QComboBox;
 class QObject;
@@ -24,6 +26,12 @@ struct SelectionItem
 // scrolling for the rest) clip it instead of eliding it, so only the part that fits
 // ever shows.
 void FillSelectionList(QComboBox *list, const QList<SelectionItem> &items);
+
+// Lets the digit keys 0 to 9 (on the main keys or the keypad, without Ctrl, Alt or Meta)
+// pick the row `rowOfDigit[digit]` in `list`, closed or dropped down, as a click on that
+// row does: the choice is made, the drop-down closes, and `activated` is emitted. Every
+// other key does what it did.
+void PickRowsByDigit(QComboBox *list, const std::array<int, 10> &rowOfDigit);
 
 // The accessibility factory for selection lists: a screen reader hears a list by its
 // accessible name (its caption) and, as its text, the shown part of the chosen item. It

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The calculator window as a user meets it.
+#include "BandOrder.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "WindowTestSupport.h"
@@ -15,6 +16,16 @@
 namespace {
 
 const QString BothBlack = QStringLiteral("第一和第二色环不可能都为黑色");
+
+// Picks the rows of all three lists with the mouse and presses the compute button.
+bool Compute(int first, int second, int multiplier)
+{
+    if (!ChooseWithMouse(BandList(1), first) || !ChooseWithMouse(BandList(2), second) ||
+        !ChooseWithMouse(BandList(3), multiplier))
+        return false;
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    return true;
+}
 
 } // namespace
 
@@ -332,6 +343,112 @@ private slots:
                  qPrintable(QString::number(closedTextRight)));
         QVERIFY2(closedTextRight <= field.left() + nameWidth + 8,
                  qPrintable(QString::number(closedTextRight)));
+    }
+
+    // The reading's own text stays; hovering it shows the value as people write it, and a
+    // screen reader says it as people say it. Neither outlives the reading it describes:
+    // gone with the both-black message, and when the user edits the box.
+    void resultBoxDescribesTheValue()
+    {
+        Windows windows;
+        const QString nbsp(QChar(0x00A0)), narrow(QChar(0x202F));
+        ModalBoxes boxes;
+        QVERIFY(Compute(3, 6, 4)); // yellow, violet, green
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("4700(K)"));
+        QCOMPARE(Form1->Edit1->toolTip(),
+                 "4.7" + nbsp + "MΩ（4" + narrow + "700" + narrow + "000" + nbsp + "Ω）");
+        QCOMPARE(Form1->Edit1->accessibleDescription(), QStringLiteral("4.7 兆欧"));
+
+        QVERIFY(Compute(9, 9, 0)); // black, black, brown
+        QCOMPARE(boxes.seen.size(), 1u);
+        QCOMPARE(Form1->Edit1->text(), QString());
+        QCOMPARE(Form1->Edit1->toolTip(), QString());
+        QCOMPARE(Form1->Edit1->accessibleDescription(), QString());
+
+        QVERIFY(Compute(0, 9, 1)); // brown, black, red
+        QCOMPARE(Form1->Edit1->accessibleDescription(), QStringLiteral("1 千欧"));
+        Form1->Edit1->setFocus();
+        QTest::keyClick(Form1->Edit1, Qt::Key_Backspace);
+        QCOMPARE(Form1->Edit1->toolTip(), QString());
+        QCOMPARE(Form1->Edit1->accessibleDescription(), QString());
+    }
+
+    // A digit picks the row that stands for it, in a closed list and in a dropped-down
+    // one, which it closes, and runs the list's choice handler: with the other two lists
+    // chosen, the compute button comes on. With Ctrl or Alt, or a letter, nothing is
+    // chosen. Expected rows come from the colour order, not from the program.
+    void digitPicksItsRow_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("row");
+        const int none = Qt::NoModifier;
+        QTest::newRow("first, closed, 4") << 1 << false << int(Qt::Key_4) << none << BandRow(4);
+        QTest::newRow("first, open, 6 is 篮色")
+            << 1 << true << int(Qt::Key_6) << none << BandRow(6);
+        QTest::newRow("second, open, 7") << 2 << true << int(Qt::Key_7) << none << BandRow(7);
+        QTest::newRow("second, closed, 0 is black")
+            << 2 << false << int(Qt::Key_0) << none << BandRow(0);
+        QTest::newRow("multiplier, closed, 9 zeros")
+            << 3 << false << int(Qt::Key_9) << none << BandRow(9);
+        QTest::newRow("multiplier, open, keypad 5")
+            << 3 << true << int(Qt::Key_5) << int(Qt::KeypadModifier) << BandRow(5);
+        QTest::newRow("first, closed, Ctrl+3")
+            << 1 << false << int(Qt::Key_3) << int(Qt::ControlModifier) << -1;
+        QTest::newRow("second, open, Alt+2")
+            << 2 << true << int(Qt::Key_2) << int(Qt::AltModifier) << -1;
+        QTest::newRow("third, closed, a letter") << 3 << false << int(Qt::Key_A) << none << -1;
+    }
+
+    void digitPicksItsRow()
+    {
+        QFETCH(int, list);
+        QFETCH(bool, open);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, row);
+        Windows windows;
+        for (int other = 1; other <= 3; ++other)
+            if (other != list)
+                BandList(other)->setCurrentIndex(0); // chosen, their handlers not run
+        QComboBox *box = BandList(list);
+        QWidget *target = box;
+        if (open) {
+            box->showPopup();
+            QVERIFY(QTest::qWaitForWindowExposed(box->view()->window()));
+            target = box->view();
+        }
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(box->currentIndex(), row);
+        QCOMPARE(Form1->Button1->isEnabled(), row >= 0);
+        if (row >= 0)
+            QTRY_VERIFY(!box->view()->window()->isVisible());
+        if (list == 1 && row == 5)
+            QVERIFY(box->currentText().startsWith(QStringLiteral("篮色")));
+    }
+
+    // Yellow, violet, green by their digits alone, then back to the compute button.
+    void digitsAloneReadAValue()
+    {
+        Windows windows;
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QCOMPARE(QApplication::focusWidget(), Form1->ComboBox1);
+        auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+        };
+        key(Qt::Key_4);
+        key(Qt::Key_Tab); // over the compute button, still off
+        key(Qt::Key_7);
+        key(Qt::Key_Tab);
+        key(Qt::Key_5);
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), Form1->Button1);
+        key(Qt::Key_Return);
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("4700(K)"));
     }
 
     // A screen reader hears a list by its caption and the chosen colour's name alone.

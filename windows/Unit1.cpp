@@ -2,6 +2,7 @@
 #include "Unit1.h"
 
 #include "BandLists.h"
+#include "ConventionalValue.h"
 #include "Dialogs.h"
 #include "Handlers.h"
 #include "ResistanceReading.h"
@@ -51,12 +52,34 @@ const platform::ControlLook Looks[] = {
 };
 // clang-format on
 
+// What the result box says of its reading beyond its text: the value as people write it,
+// with the exact ohms, when the mouse rests on it, and as people say it, to a screen reader.
+void DescribeResult(QLineEdit *box, const reading::ConventionalValue &value)
+{
+    QString tip;
+    if (!value.written.empty())
+        tip = QString::fromStdString(value.written) + QStringLiteral("（") +
+              QString::fromStdString(value.exact) + QStringLiteral("）");
+    box->setToolTip(tip);
+    box->setAccessibleDescription(QString::fromStdString(value.spoken));
+}
+
+// Every change of its text leaves the result box without a description until the reading
+// has finished and gives it one.
 class EditResultBox final : public reading::ResultBox
 {
 public:
     explicit EditResultBox(QLineEdit *edit) : edit_(edit) {}
-    void Set(std::string_view text) override { edit_->setText(QString::fromUtf8(text)); }
-    void Clear() override { edit_->clear(); }
+    void Set(std::string_view text) override
+    {
+        edit_->setText(QString::fromUtf8(text));
+        DescribeResult(edit_, {});
+    }
+    void Clear() override
+    {
+        edit_->clear();
+        DescribeResult(edit_, {});
+    }
 
 private:
     QLineEdit *edit_;
@@ -95,6 +118,8 @@ TForm1::TForm1(QWidget *parent) : platform::Form(parent)
     platform::FillSelectionList(ComboBox1, Items(reading::FirstBandItems));
     platform::FillSelectionList(ComboBox2, Items(reading::SecondBandItems));
     platform::FillSelectionList(ComboBox3, Items(reading::MultiplierItems));
+    for (QComboBox *list : {ComboBox1, ComboBox2, ComboBox3})
+        platform::PickRowsByDigit(list, reading::RowOfDigit);
     move(98, 7);
 
     using platform::Connect;
@@ -105,6 +130,8 @@ TForm1::TForm1(QWidget *parent) : platform::Form(parent)
     Connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     Connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     Connect(this, &platform::Form::Clicked, this, &TForm1::FormClick);
+    // What the user types there is no reading the description would fit.
+    connect(Edit1, &QLineEdit::textEdited, this, [this] { DescribeResult(Edit1, {}); });
 
     FormCreate();
 }
@@ -148,6 +175,8 @@ void TForm1::Button1Click()
     EditResultBox result(Edit1);
     PlatformMessageBox messages;
     reading::ReadResistance(Code1, Code2, Code3, result, messages);
+    if (!Edit1->text().isEmpty())
+        DescribeResult(Edit1, reading::Conventional(Code1, Code2, Code3));
 }
 
 void TForm1::Button2Click()

@@ -26,7 +26,8 @@ public:
     void FormClick();
 
 private:
-    // What each list's choice handler does: all three lists choose the compute button.
+    // What each list's choice handler does: a choice in all three lists enables the
+    // compute button.
     void EnableComputeWhenAllChosen();
 };
 

@@ -3,8 +3,9 @@
 """What a screen reader hears of the calculator, read through the accessibility bus.
 
 Run inside a D-Bus session and an X server (accessibility.sh does both): starts the
-program, then reads the lists, the result box, the buttons, the swatches and the
-message box through AT-SPI, choosing and computing with the keyboard and mouse.
+program, then reads the lists, the result box and its description, the buttons, the
+swatches and the message box through AT-SPI, choosing by the drop-downs' keys and by
+digits, and computing with the keyboard and mouse.
 """
 import os
 import subprocess
@@ -111,6 +112,8 @@ try:
     click(256 + 40, 432 + 28)
     check(wait_for(lambda: text_of(result) == "100") is not None,
           "the result box reads 100: %r" % text_of(result))
+    check(wait_for(lambda: result.description == "100 欧") is not None,
+          "the result box is described as 100 欧: %r" % result.description)
 
     # Black, black: the message box is heard with its caption and text.
     click(256 + 20, 136 + 8)
@@ -130,6 +133,22 @@ try:
         texts = [n.name for n in descendants(box)] + [text_of(n) or "" for n in descendants(box)]
         check("第一和第二色环不可能都为黑色" in texts, "the message box's text is heard")
         xdotool("key", "Return")
+        check(wait_for(lambda: result.description == "") is not None,
+              "after the message the result box has no description: %r" % result.description)
+
+    # Yellow, violet, green by their digits, typed as real keys into each list in turn
+    # (Tab passes the compute button, on by now, between the first two), then back to the
+    # compute button and Return.
+    click(256 + 20, 136 + 8)
+    xdotool("key", "Escape")
+    xdotool("key", "4", "Tab", "Tab", "7", "Tab", "5", "shift+Tab", "shift+Tab", "Return")
+    chosen = wait_for(lambda: [text_of(n) for n in lists] == ["黄色", "紫色", "绿色"])
+    check(chosen is not None,
+          "digits choose yellow, violet, green: %s" % [text_of(n) for n in lists])
+    check(wait_for(lambda: text_of(result) == "4700(K)") is not None,
+          "the result box reads 4700(K): %r" % text_of(result))
+    check(wait_for(lambda: result.description == "4.7 兆欧") is not None,
+          "the result box is described as 4.7 兆欧: %r" % result.description)
 finally:
     process.terminate()
     process.wait(timeout=10)

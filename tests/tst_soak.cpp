@@ -4,6 +4,7 @@
 // About window, its timer and its credit. On failure it names the seed and the step;
 // SOAK_SEED and SOAK_STEPS repeat or lengthen a run.
 #include "BandLists.h"
+#include "BandOrder.h"
 #include "ResistanceReading.h"
 #include "Timer.h"
 #include "Unit1.h"
@@ -68,6 +69,7 @@ struct Model
 {
     std::array<int, 3> chosen{-1, -1, -1};
     QString result;
+    QString computed;        // what the last compute showed
     bool resultKnown = true; // false after a paste of control characters, until a compute
     bool aboutShown = false;
     bool timerOn = false;
@@ -115,22 +117,28 @@ private slots:
                 const int n = roll(3), index = roll(10);
                 QVERIFY2(ChooseWithMouse(BandList(n + 1), index), qPrintable(where));
                 model.chosen[n] = index;
-            } else if (action < 30) { // a pick by key
+            } else if (action < 30) { // a pick by key: an arrow, Home, End or a digit
                 const int n = roll(3);
                 QComboBox *list = BandList(n + 1);
                 list->setFocus();
-                const int key = roll(4);
+                const int key = roll(14);
                 const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End};
-                QTest::keyClick(list, keys[key]);
                 int &c = model.chosen[n];
-                if (keys[key] == Qt::Key_Down)
-                    c = c < 9 ? c + 1 : 9;
-                else if (keys[key] == Qt::Key_Up)
-                    c = c > 0 ? c - 1 : c;
-                else if (keys[key] == Qt::Key_Home)
-                    c = 0;
-                else
-                    c = 9;
+                if (key >= 4) { // a digit picks the row that stands for it
+                    const int digit = key - 4;
+                    QTest::keyClick(list, Qt::Key(Qt::Key_0 + digit));
+                    c = BandRow(digit);
+                } else {
+                    QTest::keyClick(list, keys[key]);
+                    if (keys[key] == Qt::Key_Down)
+                        c = c < 9 ? c + 1 : 9;
+                    else if (keys[key] == Qt::Key_Up)
+                        c = c > 0 ? c - 1 : c;
+                    else if (keys[key] == Qt::Key_Home)
+                        c = 0;
+                    else
+                        c = 9;
+                }
             } else if (action < 45) { // compute
                 QTest::mouseClick(Form1->Button1, Qt::LeftButton);
                 const bool enabled =
@@ -139,8 +147,14 @@ private slots:
                     model.resultKnown = true;
                     model.result =
                         ExpectedReading(model.chosen[0], model.chosen[1], model.chosen[2]);
-                    if (model.chosen[0] == 9 && model.chosen[1] == 9)
+                    const bool bothBlack = model.chosen[0] == 9 && model.chosen[1] == 9;
+                    if (bothBlack)
                         expectBox = QStringLiteral("第一和第二色环不可能都为黑色");
+                    model.computed = model.result;
+                    // A reading is described; the emptied box after the message is not.
+                    QVERIFY2(Form1->Edit1->accessibleDescription().isEmpty() == bothBlack &&
+                                 Form1->Edit1->toolTip().isEmpty() == bothBlack,
+                             qPrintable(where));
                 }
             } else if (action < 53) { // typing at the end of the result box
                 Form1->Edit1->setFocus();
@@ -233,6 +247,10 @@ private slots:
             QVERIFY2(!model.resultKnown || Form1->Edit1->text() == model.result,
                      qPrintable(where + ": " + Form1->Edit1->text().left(40) + " vs " +
                                 model.result.left(40)));
+            // A description, where there is one, is of the reading the box still shows.
+            QVERIFY2(Form1->Edit1->accessibleDescription().isEmpty() ||
+                         (model.resultKnown && Form1->Edit1->text() == model.computed),
+                     qPrintable(where));
             QVERIFY2(Form2->isVisible() == model.aboutShown, qPrintable(where));
             QVERIFY2(Form2->Timer1->Enabled() == model.timerOn, qPrintable(where));
             QVERIFY2(Form1->isVisible(), qPrintable(where));
@@ -250,8 +268,7 @@ private slots:
             } else {
                 QVERIFY2(boxes.seen.size() == boxesBefore + 1, qPrintable(where));
                 QVERIFY2(boxes.seen.back().text == expectBox, qPrintable(where));
-                QVERIFY2(boxes.seen.back().title == QStringLiteral("电阻计算器"),
-                         qPrintable(where));
+                QVERIFY2(boxes.seen.back().title == ProgramTitle, qPrintable(where));
             }
             model.creditTop = Form2->Label1->y();
         }

@@ -12,7 +12,8 @@ namespace platform {
 void ShowMessage(const QString &text);
 
 // The error box: as the message box, with the error icon. The text gets a full stop
-// when its last character sorts after "." (any letter, digit or Chinese character).
+// when its last character sorts after "." in character code order: letters, digits and
+// Chinese characters do, and so do "/", ":", "?" and "@"; "!", ")" and "." itself do not.
 void ShowError(const QString &text);
 
 } // namespace platform

@@ -26,10 +26,13 @@ public:
 
     explicit Timer(QObject *parent = nullptr);
 
+    // Each setter below that changes something starts the timer afresh when it is then
+    // enabled, with an interval above 0 and a handler. When the system cannot start one,
+    // the setter throws OutOfResources with its change made: an enabled timer then still
+    // counts as enabled, though it does not tick.
+
     bool Enabled() const { return enabled_; }
     // Setting the current value changes nothing and does not restart the period.
-    // When the system cannot start a timer this throws OutOfResources; the timer then
-    // still counts as enabled, though it does not tick.
     void SetEnabled(bool enabled);
 
     // In milliseconds; 0 stops the ticks. The period is max(interval, ShortestPeriodMs).

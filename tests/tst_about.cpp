@@ -174,51 +174,42 @@ private slots:
     }
 
     // When the system has no timer to give, the error box says so, the window stays
-    // hidden, and the timer counts as on although it never ticks.
-    void timerThatCannotStart()
+    // hidden, and the timer counts as on although it never ticks. Pressed again, the About
+    // button makes no new attempt and shows the window, the credit standing still. Either
+    // way a background click turns the timer off and hides the window, and with timers to
+    // be had again the About button works as ever.
+    void timerThatCannotStart_data()
     {
-        Windows windows;
-        NoTimersToBeHad noTimers;
-        {
-            ModalBoxes boxes;
-            OpenAbout();
-            QCOMPARE(boxes.seen.size(), 1u);
-            QCOMPARE(boxes.seen[0].title, QStringLiteral("电阻计算器"));
-            QCOMPARE(boxes.seen[0].text, QStringLiteral("Not enough timers available."));
-        }
-        QVERIFY(!Form2->isVisible());
-        QVERIFY(Form2->Timer1->Enabled());
-
-        // Pressed again: no new attempt, the window shows with the credit standing still.
-        {
-            ModalBoxes boxes;
-            OpenAbout();
-            QCOMPARE(boxes.seen.size(), 0u);
-        }
-        QVERIFY(Form2->isVisible());
-        QCOMPARE(Form2->Label1->pos(), QPoint(72, 272));
-        QTest::qWait(100);
-        QCOMPARE(Form2->Label1->pos(), QPoint(72, 272));
-
-        // A background click turns it off and hides the window.
-        ClickBackground();
-        QVERIFY(!Form2->Timer1->Enabled());
-        QVERIFY(!Form2->isVisible());
+        QTest::addColumn<bool>("aboutAgain");
+        QTest::newRow("then a background click") << false;
+        QTest::newRow("then About again, then a background click") << true;
     }
 
-    void backgroundClickAfterFailedStartTurnsTimerOff()
+    void timerThatCannotStart()
     {
+        QFETCH(bool, aboutAgain);
         Windows windows;
         {
             NoTimersToBeHad noTimers;
             ModalBoxes boxes;
             OpenAbout();
             QCOMPARE(boxes.seen.size(), 1u);
+            QCOMPARE(boxes.seen[0].title, ProgramTitle);
+            QCOMPARE(boxes.seen[0].text, QStringLiteral("Not enough timers available."));
+            QVERIFY(!Form2->isVisible());
+            QVERIFY(Form2->Timer1->Enabled());
+            if (aboutAgain) {
+                OpenAbout();
+                QCOMPARE(boxes.seen.size(), 1u);
+                QVERIFY(Form2->isVisible());
+                QCOMPARE(Form2->Label1->pos(), QPoint(72, 272));
+                QTest::qWait(100);
+                QCOMPARE(Form2->Label1->pos(), QPoint(72, 272));
+            }
         }
         ClickBackground();
         QVERIFY(!Form2->Timer1->Enabled());
         QVERIFY(!Form2->isVisible());
-        // With timers to be had again, the About button works as ever.
         OpenAbout();
         QVERIFY(Form2->isVisible());
         QTRY_VERIFY(Form2->Label1->y() < 272);

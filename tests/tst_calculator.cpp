@@ -148,7 +148,7 @@ private slots:
         ModalBoxes boxes([] { return Form1->Edit1->text(); });
         QTest::mouseClick(Form1->Button1, Qt::LeftButton);
         QCOMPARE(boxes.seen.size(), 1u);
-        QCOMPARE(boxes.seen[0].title, QStringLiteral("电阻计算器"));
+        QCOMPARE(boxes.seen[0].title, ProgramTitle);
         QCOMPARE(boxes.seen[0].text, BothBlack);
         QCOMPARE(boxes.seen[0].whileUp, QStringLiteral(" 00(K)"));
         // In the middle of the screen, not over the window.

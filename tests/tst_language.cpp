@@ -56,7 +56,7 @@ private slots:
         platform::ShowMessage(QStringLiteral("请输入色环电阻对应的颜色值"));
         QCOMPARE(boxes.seen.size(), 1u);
         QCOMPARE(boxes.seen[0].buttons, QStringList{"OK"});
-        QCOMPARE(boxes.seen[0].title, QStringLiteral("电阻计算器"));
+        QCOMPARE(boxes.seen[0].title, ProgramTitle);
     }
 
     // Left to right, so that each list shows its colour's name at its left, where the box

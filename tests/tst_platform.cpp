@@ -39,39 +39,61 @@ class PlatformTest : public QObject
 private slots:
     void init() { FailOnDroppedSetUp(); }
 
-    void initTestCase() { platform::Application::SetTitle(QStringLiteral("电阻计算器")); }
+    void initTestCase() { platform::Application::SetTitle(ProgramTitle); }
 
-    void errorBoxShowsTextWithFullStop_data()
+    // The message box and the error box: the application title, the text, one "OK"
+    // button, and the error icon on the error box alone, whose text gets a full stop when
+    // its last character sorts after one.
+    void boxesShowTitleTextAndOneOk_data()
     {
-        QTest::addColumn<QString>("raised");
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter gets a stop") << "Not enough timers available"
+        QTest::newRow("message as it is") << false << "请输入色环电阻对应的颜色值"
+                                          << "请输入色环电阻对应的颜色值";
+        QTest::newRow("message gets no stop") << false << "code 7"
+                                              << "code 7";
+        QTest::newRow("letter gets a stop") << true << "Not enough timers available"
                                             << "Not enough timers available.";
-        QTest::newRow("Chinese gets a stop") << "出错了"
+        QTest::newRow("Chinese gets a stop") << true << "出错了"
                                              << "出错了.";
-        QTest::newRow("digit gets a stop") << "code 7"
+        QTest::newRow("digit gets a stop") << true << "code 7"
                                            << "code 7.";
-        QTest::newRow("full stop stays one") << "Stopped."
+        QTest::newRow("question mark gets a stop") << true << "Stop?"
+                                                   << "Stop?.";
+        QTest::newRow("colon gets a stop") << true << "a:"
+                                           << "a:.";
+        QTest::newRow("full stop stays one") << true << "Stopped."
                                              << "Stopped.";
-        QTest::newRow("bang sorts before the stop") << "Stop!"
+        QTest::newRow("bang sorts before the stop") << true << "Stop!"
                                                     << "Stop!";
-        QTest::newRow("bracket sorts before the stop") << "(none)"
+        QTest::newRow("bracket sorts before the stop") << true << "(none)"
                                                        << "(none)";
-        QTest::newRow("empty stays empty") << ""
+        QTest::newRow("empty stays empty") << true << ""
                                            << "";
     }
 
-    void errorBoxShowsTextWithFullStop()
+    // The error box is shown as the program shows it, for an error raised in a handler.
+    void boxesShowTitleTextAndOneOk()
     {
-        QFETCH(QString, raised);
+        QFETCH(bool, error);
+        QFETCH(QString, text);
         QFETCH(QString, shown);
         ModalBoxes boxes;
-        platform::RunHandler([&] { throw std::runtime_error(raised.toStdString()); });
+        if (error)
+            platform::RunHandler([&] { throw std::runtime_error(text.toStdString()); });
+        else
+            platform::ShowMessage(text);
         QCOMPARE(boxes.seen.size(), 1u);
-        QCOMPARE(boxes.seen[0].title, QStringLiteral("电阻计算器"));
+        QCOMPARE(boxes.seen[0].title, ProgramTitle);
         QCOMPARE(boxes.seen[0].text, shown);
-        QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
+        QCOMPARE(boxes.seen[0].icon, error ? QMessageBox::Critical : QMessageBox::NoIcon);
         QCOMPARE(boxes.seen[0].buttons, QStringList{"OK"});
+        const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY2((boxes.seen[0].centre - screenCentre).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("box centred at %1, %2")
+                                .arg(boxes.seen[0].centre.x())
+                                .arg(boxes.seen[0].centre.y())));
     }
 
     // A failing handler connected to a signal ends there; the next signal runs again.
@@ -94,22 +116,6 @@ private slots:
         QCOMPARE(receiver.runs, 2);
         QCOMPARE(boxes.seen.size(), 2u);
         QCOMPARE(boxes.seen[1].text, QStringLiteral("Not enough timers available."));
-    }
-
-    void messageBoxHasTitleTextOneOkAndNoIcon()
-    {
-        ModalBoxes boxes;
-        platform::ShowMessage(QStringLiteral("请输入色环电阻对应的颜色值"));
-        QCOMPARE(boxes.seen.size(), 1u);
-        QCOMPARE(boxes.seen[0].title, QStringLiteral("电阻计算器"));
-        QCOMPARE(boxes.seen[0].text, QStringLiteral("请输入色环电阻对应的颜色值"));
-        QCOMPARE(boxes.seen[0].buttons, QStringList{"OK"});
-        QCOMPARE(boxes.seen[0].icon, QMessageBox::NoIcon);
-        const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
-        QVERIFY2((boxes.seen[0].centre - screenCentre).manhattanLength() <= 2,
-                 qPrintable(QStringLiteral("box centred at %1, %2")
-                                .arg(boxes.seen[0].centre.x())
-                                .arg(boxes.seen[0].centre.y())));
     }
 
     // The X display where there is one, so that windows stand where the layout puts them;
@@ -186,13 +192,11 @@ private slots:
     void timerTicksWhileMessageBoxIsUp()
     {
         TickCounter counter;
-        platform::Timer &timer = counter.timer;
-        int &ticks = counter.ticks;
-        timer.SetEnabled(true);
+        counter.timer.SetEnabled(true);
         ModalBoxes boxes([&] {
-            const int before = ticks;
+            const int before = counter.ticks;
             QTest::qWait(200);
-            return QString::number(ticks - before);
+            return QString::number(counter.ticks - before);
         });
         platform::ShowMessage(QStringLiteral("wait"));
         QCOMPARE(boxes.seen.size(), 1u);
@@ -202,17 +206,16 @@ private slots:
     void timerKeepsItsIntervalAndTicksNoFasterThanTheShortestPeriod()
     {
         TickCounter counter;
-        platform::Timer &timer = counter.timer;
-        int &ticks = counter.ticks;
-        timer.SetEnabled(true);
+        counter.timer.SetEnabled(true);
         QElapsedTimer clock;
         clock.start();
-        QTRY_VERIFY(ticks >= 3);
-        timer.SetEnabled(false);
-        QCOMPARE(timer.Interval(), 1);
+        QTRY_VERIFY(counter.ticks >= 3);
+        counter.timer.SetEnabled(false);
+        QCOMPARE(counter.timer.Interval(), 1);
         const qint64 allowed = clock.elapsed() / platform::Timer::ShortestPeriodMs + 1;
-        QVERIFY2(ticks <= allowed,
-                 qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(clock.elapsed())));
+        QVERIFY2(counter.ticks <= allowed,
+                 qPrintable(
+                     QStringLiteral("%1 ticks in %2 ms").arg(counter.ticks).arg(clock.elapsed())));
     }
 
     // Re-enabling an enabled timer must not restart its period: were it restarted every
@@ -220,35 +223,31 @@ private slots:
     void enablingAnEnabledTimerDoesNotRestartIt()
     {
         TickCounter counter;
-        platform::Timer &timer = counter.timer;
-        int &ticks = counter.ticks;
-        timer.SetEnabled(true);
+        counter.timer.SetEnabled(true);
         QElapsedTimer clock;
         clock.start();
-        while (ticks == 0 && clock.elapsed() < 2000) {
-            timer.SetEnabled(true);
+        while (counter.ticks == 0 && clock.elapsed() < 2000) {
+            counter.timer.SetEnabled(true);
             QTest::qWait(4);
         }
-        QVERIFY(ticks > 0);
+        QVERIFY(counter.ticks > 0);
     }
 
     void failedStartRaisesAndCountsAsEnabled()
     {
         TickCounter counter;
-        platform::Timer &timer = counter.timer;
-        int &ticks = counter.ticks;
         {
             NoTimersToBeHad noTimers;
-            QVERIFY_THROWS_EXCEPTION(platform::OutOfResources, timer.SetEnabled(true));
+            QVERIFY_THROWS_EXCEPTION(platform::OutOfResources, counter.timer.SetEnabled(true));
             // Already enabled: no new attempt, so nothing is raised.
-            timer.SetEnabled(true);
+            counter.timer.SetEnabled(true);
         }
-        QVERIFY(timer.Enabled());
+        QVERIFY(counter.timer.Enabled());
         QTest::qWait(100);
-        QCOMPARE(ticks, 0);
-        timer.SetEnabled(false);
-        timer.SetEnabled(true);
-        QTRY_VERIFY(ticks > 0);
+        QCOMPARE(counter.ticks, 0);
+        counter.timer.SetEnabled(false);
+        counter.timer.SetEnabled(true);
+        QTRY_VERIFY(counter.ticks > 0);
     }
 
     void backgroundClickIsOnlyOnBareBackground()

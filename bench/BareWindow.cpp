@@ -65,8 +65,9 @@ int main(int argc, char *argv[])
                                {0, 128, 0},     {48, 140, 198}, {128, 0, 128}, {202, 202, 202},
                                {255, 255, 255}, {0, 0, 0}};
     const int lefts[] = {256, 392, 520};
+    const char *bands[] = {"第一色环:", "第二色环:", "第三色环:"};
     for (int i = 0; i < 3; ++i) {
-        auto *caption = new QLabel(QStringLiteral("第一色环:"), &window);
+        auto *caption = new QLabel(QString::fromUtf8(bands[i]), &window);
         caption->move(lefts[i] + 8, 104);
         Look(caption, 13, true, blue);
         auto *list = new QComboBox(&window);

@@ -10,35 +10,35 @@ suppressions=$(dirname "$0")/sanitizers/valgrind.supp
 if [ -z "${XVFB_INNER:-}" ]; then
     XVFB_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
+. "$(dirname "$0")/x_helpers.sh"
 log=$(mktemp)
 valgrind --tool=memcheck --error-exitcode=3 --leak-check=full --show-leak-kinds=definite \
     --errors-for-leak-kinds=definite --child-silent-after-fork=yes --suppressions="$suppressions" --num-callers=30 \
     --log-file="$log" "$program" &
 pid=$!
 
+fail() {
+    echo "FAIL: $*"
+    kill "$pid"; cat "$log"; exit 1
+}
 window=$(timeout 120 xdotool search --sync --onlyvisible --name '^色环电阻计算器$' | head -n 1)
-if [ -z "$window" ]; then
-    echo "FAIL: the window did not appear under valgrind"
-    kill "$pid"; cat "$log"; exit 1
-fi
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep "${3:-1}"; }
-sleep 2
-for left in 276 412 540; do   # each list: open, take the next item, close
-    click "$left" 150 2
-    xdotool key Down Return
-    sleep 1
+[ -n "$window" ] || fail "the window did not appear under valgrind"
+# Everything takes many times longer under valgrind.
+SECONDS_PER_STEP=60
+for left in 276 412 540; do # each list: open, take the next item, close
+    pick "$left" 150 Down Return || fail "the list at $left did not open and close"
 done
-click 290 460      # compute
-click 420 460 3    # About; the credit scrolls meanwhile
-click 240 80       # the bare background dismisses it
-click 550 460      # Close
+click 290 460 # compute
+click 420 460 # About
+about=$(timeout 60 xdotool search --sync --onlyvisible --name '^关于$' | head -n 1)
+[ -n "$about" ] || fail "the About button showed no About window"
+sleep 2 # the credit scrolls meanwhile
+click 240 80 # the bare background dismisses it
+soon '[ -z "$(xdotool search --onlyvisible --name "^关于$")" ]' 60 ||
+    fail "a click on the background left the About window shown"
+click 550 460 # Close
 
-i=0
-while kill -0 "$pid" 2>/dev/null && [ $i -lt 120 ]; do sleep 0.5; i=$((i + 1)); done
-if kill -0 "$pid" 2>/dev/null; then
-    echo "FAIL: the program did not end after Close"
-    kill "$pid"; cat "$log"; exit 1
-fi
+soon '! kill -0 "$pid" 2>/dev/null' 60 || fail "the program did not end after Close"
 wait "$pid"
 code=$?
 grep -E 'ERROR SUMMARY|definitely lost' "$log"

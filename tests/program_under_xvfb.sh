@@ -14,6 +14,7 @@ manager=${2:-}
 if [ -z "${XVFB_INNER:-}" ]; then
     XVFB_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
+. "$(dirname "$0")/x_helpers.sh"
 fail() {
     echo "FAIL${manager:+ under $manager}: $*"
     kill "$pid" 2>/dev/null
@@ -23,11 +24,8 @@ fail() {
 if [ -n "$manager" ]; then
     "$manager" >/dev/null 2>&1 &
     wm=$!
-    i=0 # the manager is up once it names itself on the root window
-    while ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && [ $i -lt 50 ]; do
-        sleep 0.1
-        i=$((i + 1))
-    done
+    # The manager is up once it names itself on the root window.
+    soon "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'"
 fi
 "$program" &
 pid=$!
@@ -35,7 +33,6 @@ pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^色环电阻计算器$' | head -n 1)
 [ -n "$window" ] || fail "no visible window captioned 色环电阻计算器"
 [ -z "$(xdotool search --onlyvisible --name '^关于$')" ] || fail "the About window is visible at start"
-sleep 0.5
 
 # The frame of a window as "left top width height": its client area as X knows it, grown
 # by the frame extents its window manager reports (none without one).
@@ -47,16 +44,6 @@ frame() {
     h=$(echo "$info" | awk '/Height:/ {print $2}')
     set -- $(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,) 0 0 0 0
     echo "$((x - $1)) $((y - $3)) $((w + $1 + $2)) $((h + $3 + $4))"
-}
-# Whether a condition (a shell command) comes true within five seconds: windows appear,
-# get their frames and move at the window manager's pace.
-soon() {
-    i=0
-    until eval "$1"; do
-        [ $i -ge 50 ] && return 1
-        sleep 0.1
-        i=$((i + 1))
-    done
 }
 frame_at() { # the frame of window $1 stands at $2, $3
     set -- "$1" "$2" "$3" $(frame "$1")
@@ -71,7 +58,6 @@ centred() { # the frame of window $1 is centred on the 1024 x 768 screen within 
     off_y=$(($2 + $4 / 2 - 384))
     [ "${off_x#-}" -le 2 ] && [ "${off_y#-}" -le 2 ]
 }
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.5; }
 
 if [ -n "$manager" ]; then
     at "$window" 98 7
@@ -91,35 +77,33 @@ if [ -n "$manager" ]; then
     wmctrl -i -c "$about" # as its title bar's close button does
     soon '[ -z "$(xdotool search --onlyvisible --name "^关于$")" ]' ||
         fail "the About window is still shown"
-    sleep 0.3
-    kill -0 "$pid" 2>/dev/null || fail "closing the About window ended the program"
+    # A program that wrongly ended would have done so by now.
+    ! soon '! kill -0 "$pid" 2>/dev/null' 1 || fail "closing the About window ended the program"
 fi
 
 # Black, black, brown, then compute.
-for pick in "276 End" "412 End" "540 Home"; do
-    set -- $pick
-    click "$1" 150
-    xdotool key "$2" Return
-    sleep 0.3
-done
+pick 276 150 End Return || fail "the first list did not open and close"
+pick 412 150 End Return || fail "the second list did not open and close"
+pick 540 150 Home Return || fail "the third list did not open and close"
 click 300 460
 
 box=$(timeout 10 xdotool search --sync --onlyvisible --name '^电阻计算器$' | head -n 1)
 [ -n "$box" ] || fail "no message box captioned 电阻计算器"
-sleep 0.5 # the box stands still once placed: a box that moves later is off the centre too
-centred "$box" ||
+# The box is placed once it is framed; it must come to stand in the middle, and stay.
+soon 'centred "$box"' ||
     fail "the message box's frame is centred $off_x, $off_y px away from the screen's centre"
+! soon '! centred "$box"' 1 ||
+    fail "the message box moved $off_x, $off_y px away from the screen's centre"
 xdotool key Return
-sleep 0.5
+soon '[ -z "$(xdotool search --onlyvisible --name "^电阻计算器$")" ]' ||
+    fail "Return did not dismiss the message box"
 
 if [ -n "$manager" ]; then
     wmctrl -i -c "$window" # closing the main window through the window manager
 else
     click 556 460 # Close
 fi
-i=0
-while kill -0 "$pid" 2>/dev/null && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end when its window closed"
+soon '! kill -0 "$pid" 2>/dev/null' || fail "the program did not end when its window closed"
 wait "$pid" || fail "the program ended with an error"
 [ -n "${wm:-}" ] && kill "$wm"
 echo "PASS: the real program in a real X server${manager:+ under $manager}"

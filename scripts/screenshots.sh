@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Takes the README's screenshots in a virtual X server: the calculator after a compute
-# and the About window, at scale 1, and the calculator at scales 1.5 and 2 for checking
-# high-resolution screens. Writes PNGs into docs/. Needs a build (./run.sh or ./test.sh)
-# and ImageMagick's import.
+# Takes the README's screenshots in a virtual X server: the calculator after a compute,
+# its result hovered with the value's tooltip, and the About window, at scale 1, and the
+# calculator at scales 1.5 and 2 for checking high-resolution screens. Writes PNGs into
+# docs/. Needs a build (./run.sh or ./test.sh) and ImageMagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -13,7 +13,17 @@ if [ -z "${XVFB_INNER:-}" ]; then
 fi
 program=$PWD/build/resistor-calculator
 
-shoot() { # scale, name of the calculator shot, and whether to shoot the About window too
+# Whether the About window's shot $1 shows the whole credit well clear of the hint (which
+# ends at y 170) and of the window's bottom edge: its ink, trimmed, lies inside that band.
+credit_clear() {
+    local box
+    box=$(convert "$1" -crop 402x97+0+170 +repage -fuzz 20% -trim -format '%h %Y' info: 2>/dev/null |
+        tr -d +)
+    set -- $box
+    [ "${1:-0}" -ge 24 ] && [ "${2:-0}" -ge 20 ] && [ $(($1 + $2)) -le 80 ]
+}
+
+shoot() { # scale, name of the calculator shot, and whether to shoot the tooltip and the About window too
     local scale=$1 name=$2 about=$3
     QT_SCALE_FACTOR=$scale "$program" 2>/dev/null &
     local pid=$!
@@ -36,9 +46,21 @@ shoot() { # scale, name of the calculator shot, and whether to shoot the About w
     sleep 0.5
     import -window "$window" "docs/$name"
     if [ "$about" = yes ]; then
-        at 428 460
+        # The tooltip is a window of its own: taken from the screen, around the result. The
+        # pointer rests on the result, as a user's hovering does.
+        xdotool mousemove --window "$window" 430 290 sleep 0.2 mousemove --window "$window" 436 296
         sleep 1.5
-        import -window "$(xdotool search --onlyvisible --name '^关于$' | head -n 1)" docs/about.png
+        import -window root -crop 340x170+398+227 +repage docs/tooltip.png
+        at 428 460
+        local about shot=$(mktemp --suffix=.png) i=0
+        about=$(timeout 10 xdotool search --sync --onlyvisible --name '^关于$' | head -n 1)
+        # The credit scrolls past the hint; the shot waits until it stands clear of it.
+        until import -window "$about" "$shot" && credit_clear "$shot"; do
+            i=$((i + 1))
+            [ $i -lt 100 ] || { echo "the credit never stood clear of the hint"; exit 1; }
+        done
+        install -m 644 "$shot" docs/about.png
+        rm "$shot"
     fi
     kill "$pid"
     wait "$pid" 2>/dev/null || true

@@ -45,6 +45,18 @@ public:
     {
         QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
         const auto *group = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+        // Its frame's top line runs where the layout has always shown it: below the box's
+        // top by the caption's line height and 4 px more. Fusion as the layout was fitted to
+        // it (Qt 6.4) gives the whole box as the frame and draws the line that far down; a
+        // later Fusion gives the frame from below the caption and draws the line 1 px
+        // inside it, and so is given the frame that puts the line in the same place.
+        if (control == CC_GroupBox && part == SC_GroupBoxFrame && group &&
+            rect.top() > option->rect.top()) {
+            const int title =
+                std::max(proxy()->pixelMetric(PM_ExclusiveIndicatorHeight, option, widget),
+                         option->fontMetrics.height());
+            rect.setTop(option->rect.top() + title + 4 - 1);
+        }
         if (control == CC_GroupBox && part == SC_GroupBoxLabel && group)
             rect = QRect(rect.topLeft() + QPoint(4, 1),
                          QSize(option->fontMetrics.horizontalAdvance(group->text) - 1,

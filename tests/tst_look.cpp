@@ -596,8 +596,9 @@ private slots:
         for (int y = 0; y < Form1->Edit1->y() && frameTop < 0; ++y)
             if (image.pixel(group->width() - 12, y) != fill)
                 frameTop = y;
-        qInfo("caption ink from %d, %d; frame top line at %d", caption.left(), caption.top(),
-              frameTop);
+        qInfo("caption ink from %d, %d; frame top line at %d; in %s, %d px from line to line",
+              caption.left(), caption.top(), frameTop,
+              qPrintable(QFontInfo(group->font()).family()), group->fontMetrics().height());
         QCOMPARE(caption.topLeft(), CaptionInk);
         QCOMPARE(frameTop, FrameTop);
     }

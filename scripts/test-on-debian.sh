@@ -15,7 +15,13 @@
 # The mirror is the one this machine's apt already uses. Where the release's clang-format
 # formats otherwise than Debian 12's, which is the reference, SKIP_FORMAT_CHECK=1 skips
 # that one step.
+#
+# Exit status: 0 when the suite passed; 75 when the release's archive itself cannot be
+# installed (debootstrap or apt find its packages' dependencies unsatisfiable, as happens
+# to Debian testing for a day or two in a transition), told apart from a mirror that
+# cannot be reached; anything else for any other failure, the tests' above all.
 set -euo pipefail
+archive_uninstallable=75
 export PATH=/usr/sbin:/usr/bin:/sbin:/bin:$PATH
 release=${1:?"usage: $0 RELEASE (trixie for Debian 13, forky for testing)"}
 time_limit=${TIME_LIMIT:-3600}
@@ -52,10 +58,26 @@ work=$(mktemp -d "$parent/test-on-debian.XXXXXX")
 trap 'rm -rf --one-file-system "$work"' EXIT
 root=$work/root
 
+# Whether a failed debootstrap or apt-get left a log of the archive's own making: packages
+# that cannot be installed together, and nothing that failed to download.
+archive_at_fault() {
+    ! grep -q -E 'Failed to fetch|Failed getting release|Could not resolve|Temporary failure|Connection (failed|timed out)|Couldn.t download|No space left' "$1" &&
+        grep -q -E 'unmet dependencies|held broken packages|not going to be installed|Unable to correct problems|Depends: .* but|Couldn.t find these debs|dependency problems|Failure while installing base packages' "$1"
+}
+# Ends the run for a failed step whose log is $1: as the archive's fault or not.
+step_failed() {
+    tail -n 30 "$1"
+    if archive_at_fault "$1"; then
+        echo "== Debian $release: its archive cannot be installed at the moment (see above)"
+        exit $archive_uninstallable
+    fi
+    exit 1
+}
+
 started=$SECONDS
 echo "== A minimal Debian $release from $url"
 debootstrap --variant=minbase "$release" "$root" "$url" "$script" >"$work/debootstrap.log" 2>&1 ||
-    { tail -n 30 "$work/debootstrap.log"; exit 1; }
+    step_failed "$work/debootstrap.log"
 git clone -q "$PWD" "$root/root/project"
 git -C "$root/root/project" checkout -q --detach "$(git rev-parse HEAD)"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
@@ -79,8 +101,8 @@ in_root() {
 started=$SECONDS
 echo "== The project's packages"
 in_root bash -c 'cd /root/project && source scripts/packages.sh &&
-    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" >/tmp/packages.log 2>&1 ||
-    { tail -n 30 /tmp/packages.log; exit 1; }'
+    ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" >/tmp/packages.log 2>&1' ||
+    exit 97
 in_root dbus-uuidgen --ensure=/etc/machine-id
 echo "   installed in $((SECONDS - started)) s"
 started=$SECONDS
@@ -91,7 +113,13 @@ unshare --net bash -c 'ip link set lo up && in_root bash -c "cd /root/project &&
 echo "   ran in $((SECONDS - started)) s"
 INSIDE
 )
+status=0
 timeout --kill-after=30 "$time_limit" \
     unshare --mount --propagation private --pid --fork \
-    env CI="${CI:-}" SKIP_FORMAT_CHECK="${SKIP_FORMAT_CHECK:-}" bash -c "$inside" - "$root"
+    env CI="${CI:-}" SKIP_FORMAT_CHECK="${SKIP_FORMAT_CHECK:-}" bash -c "$inside" - "$root" ||
+    status=$?
+# 97: installing the project's packages failed; its log is in the system.
+[ $status -eq 97 ] && step_failed "$root/tmp/packages.log"
+[ $status -eq 124 ] && echo "== Debian $release: stopped at the time limit of $time_limit s"
+[ $status -eq 0 ] || exit $status
 echo "== Debian $release: the whole suite passed, in $SECONDS s all told"

@@ -21,7 +21,8 @@ namespace {
 void Look(QWidget *widget, int pixels, bool bold, QColor text = {}, QColor background = {})
 {
 #ifdef LAYOUT_LOOK
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(pixels);
     font.setBold(bold);
     widget->setFont(font);

@@ -208,7 +208,11 @@ QPalette WindowScheme()
 
 QFont LayoutFont(int pixels, bool bold)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    // Where the layout's face is missing, as on every Linux desktop, the face it was fitted
+    // with: left to fontconfig, the stand-in differs between releases (Debian testing takes
+    // Nimbus Sans, whose taller lines no longer fit the layout's 16-pixel captions).
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(pixels);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     font.setItalic(false);

@@ -42,8 +42,8 @@ private:
 };
 
 // A font and its colours: the character height in pixels, the weight, the colour of the
-// text and of the background. The face is the layout's, "MS Sans Serif", or the nearest
-// the system has.
+// text and of the background. The face is the layout's, "MS Sans Serif", or where the
+// system lacks it "DejaVu Sans", which the layout was fitted with.
 struct Look
 {
     int pixels;

@@ -2,13 +2,13 @@
 # Sourced by run.sh and test.sh: the Debian packages the project needs, and the step
 # that installs the missing ones.
 
-# Building and running the calculator: the toolkit, a font for the Chinese texts, and
-# Qt's translations of its own texts.
+# Building and running the calculator: the toolkit, the face the layout was fitted with and
+# a font for the Chinese texts, and Qt's translations of its own texts.
 BUILD_PACKAGES=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools
     libgtest-dev
-    fonts-wqy-microhei qt6-translations-l10n
+    fonts-dejavu-core fonts-wqy-microhei qt6-translations-l10n
 )
 # Running every test: the formatter, a virtual X server, a window manager and ways to
 # find and close windows in it and to split its screen into monitors, another widget

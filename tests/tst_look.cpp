@@ -337,7 +337,7 @@ private slots:
     void textsReadInEveryScheme()
     {
         QFETCH(QString, control);
-        if (!SetUpDark())
+        if (!SetUpDark()) // a dark desktop stood in for, before the windows are made
             QApplication::setPalette(DarkScheme());
         Windows windows;
         Form1->Edit1->setText(QStringLiteral("4700(K)"));
@@ -357,7 +357,7 @@ private slots:
     // swatch white; the message box in the desktop's own colours.
     void readableInEveryScheme()
     {
-        if (!SetUpDark())
+        if (!SetUpDark()) // a dark desktop stood in for, before the windows are made
             QApplication::setPalette(DarkScheme());
         Windows windows;
         QVERIFY(ShowAbout());
@@ -433,7 +433,8 @@ private slots:
     {
         QPalette light = GreyLightScheme();
         light.setColor(QPalette::ButtonText, QColor(0xf0, 0xf0, 0xf0));
-        QApplication::setPalette(light);
+        QApplication::setPalette(light); // the desktop's, stood in for before the windows
+                                         // are made
         Windows windows;
         QVERIFY(ShowAbout());
         const auto [background, text] = HintColours();
@@ -448,7 +449,8 @@ private slots:
         QPalette light = GreyLightScheme();
         const QColor buttonText(0x40, 0x00, 0x20);
         light.setColor(QPalette::ButtonText, buttonText);
-        QApplication::setPalette(light);
+        QApplication::setPalette(light); // the desktop's, stood in for before the windows
+                                         // are made
         Windows windows;
         QVERIFY(ShowAbout());
         QCOMPARE(At(Form2, {2, 2}), buttonText);

@@ -121,19 +121,13 @@ private slots:
         QFETCH(int, multiplier);
         QFETCH(QString, shown);
         Windows windows;
-        QVERIFY(ChooseWithMouse(BandList(1), 0));
-        QVERIFY(ChooseWithMouse(BandList(2), 0));
-        QVERIFY(ChooseWithMouse(BandList(3), 0));
-        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        QVERIFY(Compute(0, 0, 0));
         QCOMPARE(Form1->Edit1->text(), QStringLiteral("110"));
 
         Form1->Edit1->setFocus();
         QTest::keyClicks(Form1->Edit1, QStringLiteral("typed"));
         QCOMPARE(Form1->Edit1->text(), QStringLiteral("110typed"));
-        QVERIFY(ChooseWithMouse(BandList(1), first));
-        QVERIFY(ChooseWithMouse(BandList(2), second));
-        QVERIFY(ChooseWithMouse(BandList(3), multiplier));
-        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        QVERIFY(Compute(first, second, multiplier));
         QCOMPARE(Form1->Edit1->text(), shown);
     }
 
@@ -142,11 +136,8 @@ private slots:
     void bothLeadingBandsBlack()
     {
         Windows windows;
-        QVERIFY(ChooseWithMouse(BandList(1), 9));
-        QVERIFY(ChooseWithMouse(BandList(2), 9));
-        QVERIFY(ChooseWithMouse(BandList(3), 3));
         ModalBoxes boxes([] { return Form1->Edit1->text(); });
-        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        QVERIFY(Compute(9, 9, 3));
         QCOMPARE(boxes.seen.size(), 1u);
         QCOMPARE(boxes.seen[0].title, ProgramTitle);
         QCOMPARE(boxes.seen[0].text, BothBlack);

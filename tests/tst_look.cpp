@@ -20,14 +20,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScopeGuard>
-#include <QStyleFactory>
 #include <QStyleHints>
 #include <QStyleOptionComboBox>
 #include <QTest>
 
 #include <cmath>
 #include <csignal>
-#include <memory>
 #include <sys/types.h>
 
 namespace {

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ConventionalValue.h"
 
-#include <cstdint>
-#include <optional>
+#include "BandLists.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
 
 namespace reading {
 
@@ -18,8 +21,94 @@ struct Prefix
     std::string_view symbol;
     std::string_view spoken;
 };
-// From the largest down: the first whose power the value reaches.
+// From the largest down: the first whose power the value exceeds.
 constexpr Prefix Prefixes[] = {{9, "G", "吉欧"}, {6, "M", "兆欧"}, {3, "k", "千欧"}, {0, "", "欧"}};
+
+// The standard series of IEC 60063 as their tables write them, as two-digit mantissas.
+// E24 is not what the formula 10^(n/24) gives for 2.7 to 4.7 and 8.2, so the tables are
+// written out.
+constexpr std::array<int, 6> E6{10, 15, 22, 33, 47, 68};
+constexpr std::array<int, 12> E12{10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
+constexpr std::array<int, 24> E24{10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
+                                  33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
+
+template <std::size_t N> bool Holds(const std::array<int, N> &series, int mantissa)
+{
+    return std::find(series.begin(), series.end(), mantissa) != series.end();
+}
+
+// How many significant digits are written before a number is cut, and how far from 1 a
+// value may lie before it is written with a power of ten.
+constexpr std::size_t MostDigits = 15;
+constexpr long long LargestMagnitude = 15, SmallestMagnitude = -5;
+
+std::string Superscript(long long number)
+{
+    static constexpr std::string_view Digits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string text = number < 0 ? "⁻" : "";
+    for (const char digit : std::to_string(number < 0 ? -number : number))
+        text.append(Digits[digit - '0']);
+    return text;
+}
+
+// A value as a number and the prefix that goes with it; the prefix is null where the
+// number carries a power of ten of its own.
+struct Scaled
+{
+    std::string number;
+    const Prefix *prefix;
+};
+
+Scaled Scale(std::string_view digits, long long power)
+{
+    const std::size_t start = digits.find_first_not_of('0');
+    if (start == std::string_view::npos)
+        return {"0", &Prefixes[3]};
+    std::string significant(digits.substr(start));
+    const std::size_t last = significant.find_last_not_of('0');
+    power += static_cast<long long>(significant.size() - 1 - last);
+    significant.resize(last + 1);
+    // The value lies between 10^(magnitude - 1) and 10^magnitude.
+    const long long magnitude = static_cast<long long>(significant.size()) + power;
+    const bool cut = significant.size() > MostDigits;
+    if (cut)
+        significant.resize(MostDigits);
+    const std::string_view more = cut ? "…" : "";
+
+    if (magnitude > LargestMagnitude || magnitude < SmallestMagnitude) {
+        std::string number = significant.substr(0, 1);
+        if (significant.size() > 1)
+            number += "." + significant.substr(1);
+        number.append(more).append("×10").append(Superscript(magnitude - 1));
+        return {number, nullptr};
+    }
+    const Prefix *prefix = Prefixes; // the last, no prefix, takes every value left
+    while (magnitude <= prefix->power && prefix->power > 0)
+        ++prefix;
+    const long long whole = magnitude - prefix->power; // digits before the point
+    std::string number;
+    if (whole <= 0)
+        number = "0." + std::string(static_cast<std::size_t>(-whole), '0') + significant;
+    else if (static_cast<std::size_t>(whole) >= significant.size())
+        number =
+            significant + std::string(static_cast<std::size_t>(whole) - significant.size(), '0');
+    else
+        number = significant.substr(0, static_cast<std::size_t>(whole)) + "." +
+                 significant.substr(static_cast<std::size_t>(whole));
+    number.append(more);
+    return {number, prefix};
+}
+
+std::string Grouped(const std::string &digits)
+{
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += NarrowNoBreakSpace;
+        grouped += digits[i];
+    }
+    return grouped;
+}
 
 std::optional<int> DigitOf(std::string_view code)
 {
@@ -35,51 +124,103 @@ std::optional<int> PowerOf(std::string_view zeros)
     return static_cast<int>(zeros.size());
 }
 
-std::string Grouped(const std::string &digits)
+// What a value from the bands is among the standard values: the series line of the
+// tooltip, and whether it is in E24 at all.
+struct Series
 {
-    std::string grouped;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            grouped += NarrowNoBreakSpace;
-        grouped += digits[i];
+    std::string line;
+    bool standard;
+};
+
+Series StandardSeries(const Bands &bands)
+{
+    int mantissa = bands.first * 10 + bands.second;
+    long long power = bands.power;
+    if (mantissa == 0)
+        return {"", true};
+    if (mantissa < 10) { // 1 to 9 Ω, a black first band
+        mantissa *= 10;
+        power -= 1;
     }
-    return grouped;
+    if (Holds(E6, mantissa))
+        return {"E6 标准值", true};
+    if (Holds(E12, mantissa))
+        return {"E12 标准值", true};
+    if (Holds(E24, mantissa))
+        return {"E24 标准值", true};
+    const auto above = std::upper_bound(E24.begin(), E24.end(), mantissa);
+    const int below = *(above - 1); // E24 starts at 10, which every mantissa reaches
+    const std::string next = above == E24.end() ? WrittenOhms("10", power + 1)
+                                                : WrittenOhms(std::to_string(*above), power);
+    return {"不是 E24 标准值：相邻的 E24 值为 " + WrittenOhms(std::to_string(below), power) +
+                " 和 " + next + "，请核对色环",
+            false};
 }
 
 } // namespace
 
-ConventionalValue Conventional(std::string_view Code1, std::string_view Code2,
-                               std::string_view Code3)
+std::string WrittenOhms(std::string_view digits, long long power)
+{
+    const Scaled scaled = Scale(digits, power);
+    std::string written = scaled.number;
+    written.append(NoBreakSpace);
+    if (scaled.prefix)
+        written.append(scaled.prefix->symbol);
+    return written.append(Ohm);
+}
+
+std::optional<Bands> BandsOf(std::string_view Code1, std::string_view Code2, std::string_view Code3)
 {
     const std::optional<int> first = Code1 == " " ? 0 : DigitOf(Code1);
     const std::optional<int> second = DigitOf(Code2);
     const std::optional<int> power = PowerOf(Code3);
     if (!first || !second || !power)
-        return {};
-    // At most 99 followed by nine zeros, which needs more than 32 bits.
-    std::uint64_t ohms = static_cast<std::uint64_t>(*first * 10 + *second);
-    for (int i = 0; i < *power; ++i)
-        ohms *= 10;
-    const std::string digits = std::to_string(ohms);
+        return std::nullopt;
+    return Bands{*first, *second, *power};
+}
 
-    const Prefix *prefix = Prefixes; // the last, no prefix, takes every value left
-    while (digits.size() <= static_cast<std::size_t>(prefix->power))
-        ++prefix;
-    const std::size_t whole = digits.size() - static_cast<std::size_t>(prefix->power);
-    std::string number = digits.substr(0, whole);
-    const std::string fraction = digits.substr(whole);
-    const std::size_t last = fraction.find_last_not_of('0');
-    if (last != std::string::npos)
-        number += "." + fraction.substr(0, last + 1);
+BandCodes CodesOf(const Bands &bands)
+{
+    return {bands.first == 0 ? " " : std::string(1, static_cast<char>('0' + bands.first)),
+            std::string(1, static_cast<char>('0' + bands.second)),
+            std::string(static_cast<std::size_t>(bands.power), '0')};
+}
+
+std::string ColourNames(const Bands &bands)
+{
+    auto name = [](int digit) {
+        return BandName(
+            SecondBandItems[static_cast<std::size_t>(RowOfDigit[static_cast<std::size_t>(digit)])]);
+    };
+    return name(bands.first) + "、" + name(bands.second) + "、" + name(bands.power);
+}
+
+ConventionalValue Conventional(const Bands &bands)
+{
+    const std::string digits = std::to_string(bands.first * 10 + bands.second) +
+                               (bands.first * 10 + bands.second == 0
+                                    ? ""
+                                    : std::string(static_cast<std::size_t>(bands.power), '0'));
+    const Scaled scaled = Scale(digits, 0);
 
     ConventionalValue value;
-    value.written = number;
-    value.written.append(NoBreakSpace).append(prefix->symbol).append(Ohm);
+    value.written = WrittenOhms(digits, 0);
     value.exact = Grouped(digits);
     value.exact.append(NoBreakSpace).append(Ohm);
-    value.spoken = number + " ";
-    value.spoken.append(prefix->spoken);
+    value.spoken = scaled.number + " ";
+    value.spoken.append(scaled.prefix->spoken);
+    const Series series = StandardSeries(bands);
+    value.standard = series.line;
+    if (!series.standard)
+        value.spoken += "，不是标准值";
     return value;
+}
+
+ConventionalValue Conventional(std::string_view Code1, std::string_view Code2,
+                               std::string_view Code3)
+{
+    const std::optional<Bands> bands = BandsOf(Code1, Code2, Code3);
+    return bands ? Conventional(*bands) : ConventionalValue{};
 }
 
 } // namespace reading

@@ -1,12 +1,51 @@
 // SPDX-License-Identifier: MIT
 // The value three bands stand for, written and said as people usually do, beside the
-// reading's own notation ("4700(K)" is 4.7 MΩ).
+// reading's own notation ("4700(K)" is 4.7 MΩ), and whether it is a standard value.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace reading {
+
+// Three bands as digits: the first and second significant digits and the power of ten,
+// each 0 to 9. A first digit of 0 is the black first band, which the lists allow.
+struct Bands
+{
+    int first = 0;
+    int second = 0;
+    int power = 0;
+    bool operator==(const Bands &other) const
+    {
+        return first == other.first && second == other.second && power == other.power;
+    }
+};
+
+// The bands that the codes of the three band lists stand for: the first a digit or a
+// space (black, the digit 0), the second a digit, the third zero to nine "0"s. Nothing for
+// any other codes.
+std::optional<Bands> BandsOf(std::string_view Code1, std::string_view Code2,
+                             std::string_view Code3);
+
+// The codes of the list items that stand for the bands, as the lists hold them.
+struct BandCodes
+{
+    std::string Code1, Code2, Code3;
+};
+BandCodes CodesOf(const Bands &bands);
+
+// The colour names of the three bands, "黄色、紫色、绿色", as the second and third lists
+// write them.
+std::string ColourNames(const Bands &bands);
+
+// A number of ohms, `digits` times ten to the `power`, written as people write values: no
+// trailing zeros after the point, the prefix that puts the number between 1 and 999 (G
+// for anything larger), a no-break space before the unit: "0.47 Ω", "4.75 kΩ",
+// "150 GΩ". Leading and trailing zeros of `digits` are allowed; no digits is zero. A value
+// too long or too far from 1 for that is written with a power of ten, "1.5×10³⁰ Ω", and
+// more than 15 significant digits are cut and end in "…", so nothing is rounded.
+std::string WrittenOhms(std::string_view digits, long long power);
 
 struct ConventionalValue
 {
@@ -18,14 +57,18 @@ struct ConventionalValue
     // "4 700 000 Ω".
     std::string exact;
     // The written number with the unit in Chinese, as a screen reader should say it:
-    // "4.7 兆欧", "470 欧".
+    // "4.7 兆欧", "470 欧"; a value outside the E24 series adds "，不是标准值".
     std::string spoken;
+    // The coarsest standard series (IEC 60063: E6, E12, E24) that holds the value,
+    // "E6 标准值"; outside E24 that it is not an E24 value, its E24 neighbours below and
+    // above, and a request to check the bands. Empty for zero ohms.
+    std::string standard;
 };
 
-// The value of the codes the three band lists hold: the first a digit or a space (black,
-// the digit 0), the second a digit, the third zero to nine "0"s, the power of ten. Any
-// other codes give empty texts; nothing throws.
+// The value of the codes the three band lists hold (as BandsOf takes them). Any other
+// codes give empty texts; nothing throws.
 ConventionalValue Conventional(std::string_view Code1, std::string_view Code2,
                                std::string_view Code3);
+ConventionalValue Conventional(const Bands &bands);
 
 } // namespace reading

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Any bytes, as an item for BandCode and as three codes for ReadResistance and
-// Conventional: nothing may crash or throw, and the outputs keep the promises the reading
-// makes.
+// Any bytes, as an item for BandCode, as three codes for ReadResistance and Conventional,
+// and as text typed into the result box for ReadTypedValue: nothing may crash or throw,
+// and the outputs keep the promises the reading makes.
 #include "BandLists.h"
 #include "ConventionalValue.h"
 #include "ResistanceReading.h"
+#include "TypedValue.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -101,8 +102,31 @@ void CheckConventional(std::string_view code1, std::string_view code2, std::stri
     Check(value.spoken.empty() == !listed);
     if (listed) {
         Check(EndsWith(value.written, "Ω") && EndsWith(value.exact, "Ω"));
-        Check(EndsWith(value.spoken, "欧"));
+        Check(EndsWith(value.spoken, "欧") || EndsWith(value.spoken, "欧，不是标准值"));
     }
+}
+
+// Whatever the typed-value reader accepts, three bands show: the first two not both
+// black, black first only below 10 Ω, and what the reading shows for them reads back to
+// the same bands. Whatever it refuses it explains.
+void CheckTypedValue(std::string_view typed)
+{
+    const reading::TypedValue value = reading::ReadTypedValue(typed);
+    if (value.kind != reading::Typed::Carried) {
+        Check(value.explanation.empty() == (value.kind == reading::Typed::Blank));
+        return;
+    }
+    const reading::Bands bands = value.bands;
+    Check(bands.first >= 0 && bands.first <= 9 && bands.second >= 0 && bands.second <= 9);
+    Check(bands.power >= 0 && bands.power <= 9);
+    Check(bands.first != 0 || (bands.second != 0 && bands.power == 0));
+    const reading::BandCodes codes = reading::CodesOf(bands);
+    Outputs out;
+    reading::ReadResistance(codes.Code1, codes.Code2, codes.Code3, out, out);
+    Check(out.messages.empty());
+    const reading::TypedValue again = reading::ReadTypedValue(out.shown);
+    Check(again.kind == reading::Typed::Carried && again.bands == bands);
+    Check(!reading::Conventional(bands).written.empty());
 }
 
 } // namespace
@@ -111,6 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
     CheckBandCode(bytes);
+    CheckTypedValue(bytes);
     if (size < 2)
         return 0;
     // The first two bytes say where to cut the rest into three codes.

@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: MIT
+#include "TypedValue.h"
+#include "BandLists.h"
+#include "BandOrder.h"
+#include "ResistanceReading.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+using reading::Bands;
+using reading::Typed;
+
+namespace {
+
+// The ohms three bands stand for, by plain arithmetic.
+std::int64_t OhmsOf(const Bands &bands)
+{
+    std::int64_t ohms = 10 * bands.first + bands.second;
+    for (int i = 0; i < bands.power; ++i)
+        ohms *= 10;
+    return ohms;
+}
+
+std::optional<std::int64_t> OhmsOf(const std::optional<Bands> &bands)
+{
+    if (!bands)
+        return std::nullopt;
+    return OhmsOf(*bands);
+}
+
+constexpr std::int64_t k = 1000, M = 1000 * k, G = 1000 * M;
+const std::optional<std::int64_t> None;
+
+struct Row
+{
+    const char *name;
+    std::string typed;
+    Typed kind;
+    std::optional<std::int64_t> ohms; // the value, when the bands carry it
+    std::optional<std::int64_t> below = std::nullopt, above = std::nullopt,
+                                surfaceMount = std::nullopt;
+};
+
+void PrintTo(const Row &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class TypedValueTest : public testing::TestWithParam<Row>
+{
+};
+
+TEST_P(TypedValueTest, ReadsWhatWasTyped)
+{
+    const Row &row = GetParam();
+    const reading::TypedValue value = reading::ReadTypedValue(row.typed);
+    ASSERT_EQ(value.kind, row.kind) << value.explanation;
+    if (row.kind == Typed::Carried) {
+        EXPECT_EQ(OhmsOf(value.bands), row.ohms);
+    }
+    EXPECT_EQ(OhmsOf(value.below), row.below);
+    EXPECT_EQ(OhmsOf(value.above), row.above);
+    EXPECT_EQ(OhmsOf(value.surfaceMount), row.surfaceMount);
+    const bool explained = row.kind != Typed::Carried && row.kind != Typed::Blank;
+    EXPECT_EQ(value.explanation.empty(), !explained) << value.explanation;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, TypedValueTest,
+    testing::Values(
+        // A number, a prefix and a unit, in every way people write them.
+        Row{"Plain", "4700", Typed::Carried, 4700}, Row{"Kilo", "4.7k", Typed::Carried, 4700},
+        Row{"KiloOhmSign", "4.7 kΩ", Typed::Carried, 4700},
+        Row{"KiloOhmUnitSign", "4.7 k\u2126", Typed::Carried, 4700},
+        Row{"CapitalKiloChineseOhm", "4.7K欧", Typed::Carried, 4700},
+        Row{"ChineseKiloOhm", "4.7千欧", Typed::Carried, 4700},
+        Row{"ChineseKilo", "4.7千", Typed::Carried, 4700},
+        Row{"Mega", "1.5M", Typed::Carried, 1500 * k},
+        Row{"LowercaseMIsMega", "1.5m", Typed::Carried, 1500 * k},
+        Row{"ChineseMega", "1.5兆", Typed::Carried, 1500 * k},
+        Row{"Giga", "2.2G", Typed::Carried, 2200 * M},
+        Row{"ChineseGigaOhm", "2.2吉欧", Typed::Carried, 2200 * M},
+        Row{"OhmWord", "470 ohm", Typed::Carried, 470},
+        Row{"OhmsWordCapitals", "470OHMS", Typed::Carried, 470},
+        Row{"ChineseOhmWord", "470欧姆", Typed::Carried, 470},
+        // Grouping, exponents, the letter code and the result box's own notation.
+        Row{"Thousands", "4,700", Typed::Carried, 4700},
+        Row{"Millions", "1,000,000", Typed::Carried, 1 * M},
+        Row{"ExactForm", "4\u202F700\u202F000\u00A0Ω", Typed::Carried, 4700 * k},
+        Row{"Exponent", "4.7e3", Typed::Carried, 4700},
+        Row{"CapitalExponent", "1E6", Typed::Carried, 1 * M},
+        Row{"LetterKilo", "4K7", Typed::Carried, 4700},
+        Row{"LetterLowerKilo", "4k7", Typed::Carried, 4700},
+        Row{"LetterWithOhm", "4k7Ω", Typed::Carried, 4700},
+        Row{"TrailingLetter", "47K", Typed::Carried, 47 * k},
+        Row{"LetterMegaZero", "1M0", Typed::Carried, 1 * M},
+        Row{"LetterGiga", "2G2", Typed::Carried, 2200 * M},
+        Row{"LetterOhms", "470R", Typed::Carried, 470},
+        Row{"ChineseLetterKilo", "4千7", Typed::Carried, 4700},
+        Row{"ChineseLetterMega", "1兆5", Typed::Carried, 1500 * k},
+        Row{"OwnKilo", "4700(K)", Typed::Carried, 4700 * k},
+        Row{"OwnMega", "47(M)", Typed::Carried, 47 * M},
+        Row{"OwnBlackFirst", " 20(K)", Typed::Carried, 20 * k},
+        // Tolerances are read and ignored; a bare "5%" run into the digits is not one.
+        Row{"Tolerance", "4.7k ±5%", Typed::Carried, 4700},
+        Row{"ToleranceApart", "4k7 5%", Typed::Carried, 4700},
+        Row{"ToleranceAfterUnit", "4.7kΩ5%", Typed::Carried, 4700},
+        Row{"ToleranceFullWidth", "4.7k±5％", Typed::Carried, 4700},
+        Row{"ToleranceRunIn", "4k75%", Typed::NotAValue, None},
+        // A Chinese input method's characters.
+        Row{"FullWidth", "４．７ｋ", Typed::Carried, 4700},
+        Row{"FullWidthComma", "４，７００", Typed::Carried, 4700},
+        Row{"IdeographicFullStop", "4。7k", Typed::Carried, 4700},
+        Row{"FullWidthOwnNotation", "4700（Ｋ）", Typed::Carried, 4700 * k},
+        Row{"IdeographicSpace", "\u30004.7\u3000kΩ\u3000", Typed::Carried, 4700},
+        // Which bands: a first band other than black wherever the value allows.
+        Row{"FiveHundred", "500", Typed::Carried, 500}, Row{"Five", "5", Typed::Carried, 5},
+        Row{"One", "1", Typed::Carried, 1}, Row{"Ten", "10", Typed::Carried, 10},
+        Row{"TheLargest", "99G", Typed::Carried, 99 * G},
+        Row{"NinetyGiga", "9e10", Typed::Carried, 90 * G},
+        // Nothing to read.
+        Row{"Empty", "", Typed::Blank, None},
+        Row{"OnlySpaces", " \u00A0\u3000\t", Typed::Blank, None},
+        // No value.
+        Row{"TwoPrefixes", "4k7k", Typed::NotAValue, None},
+        Row{"TwoPoints", "4.7.1", Typed::NotAValue, None},
+        Row{"PointAndLetter", "4.7k7", Typed::NotAValue, None},
+        Row{"PointAndR", "4.7R", Typed::NotAValue, None},
+        Row{"Sign", "-4.7k", Typed::NotAValue, None},
+        Row{"PlusSign", "+470", Typed::NotAValue, None},
+        Row{"PrefixAlone", "k", Typed::NotAValue, None},
+        Row{"UnitAlone", "Ω", Typed::NotAValue, None},
+        Row{"OtherLetters", "4.7x", Typed::NotAValue, None},
+        Row{"Words", "电阻", Typed::NotAValue, None},
+        Row{"CommaAsPoint", "4,7k", Typed::NotAValue, None},
+        Row{"ShortGroup", "4,70", Typed::NotAValue, None},
+        Row{"LongFirstGroup", "4700,000", Typed::NotAValue, None},
+        Row{"ExponentWithoutDigits", "1e", Typed::NotAValue, None},
+        Row{"OwnNotationWithoutDigits", "(K)", Typed::NotAValue, None},
+        Row{"ToleranceAlone", "5%", Typed::NotAValue, None},
+        Row{"ExponentTooLongToMean", "1e1000000000000000", Typed::NotAValue, None},
+        // Values three bands cannot carry, with the nearest they can.
+        Row{"ThreeDigits", "4.75k", Typed::ThreeDigits, None, 4700, 4800},
+        Row{"ThreeDigitsNearTheTop", "99.5k", Typed::ThreeDigits, None, 99 * k, 100 * k},
+        Row{"SurfaceMountTen", "103", Typed::ThreeDigits, None, 100, 110, 10 * k},
+        Row{"SurfaceMountTwoTwenty", "221", Typed::ThreeDigits, None, 220, 230, 220},
+        Row{"SurfaceMountFourSeven", "472", Typed::ThreeDigits, None, 470, 480, 4700},
+        Row{"NotWhole", "4.7", Typed::NotWholeOhms, None, 4, 5},
+        Row{"LetterR", "4R7", Typed::NotWholeOhms, None, 4, 5},
+        Row{"NineAndAHalf", "9.5", Typed::NotWholeOhms, None, 9, 10},
+        Row{"BelowOne", "R47", Typed::NotWholeOhms, None, None, 1},
+        Row{"Half", "0.5", Typed::NotWholeOhms, None, None, 1},
+        Row{"Milli", "1e-3", Typed::NotWholeOhms, None, None, 1},
+        Row{"FractionAboveTen", "99.5", Typed::NotWholeOhms, None, 99, 100},
+        Row{"TooLarge", "100G", Typed::TooLarge, None, 99 * G},
+        Row{"JustTooLarge", "99.5G", Typed::TooLarge, None, 99 * G},
+        Row{"FarTooLarge", "1e999", Typed::TooLarge, None, 99 * G},
+        Row{"Zero", "0", Typed::Zero, None}, Row{"ZeroKilo", "0.0k", Typed::Zero, None}),
+    [](const testing::TestParamInfo<Row> &info) { return std::string(info.param.name); });
+
+struct Said
+{
+    const char *name;
+    std::string typed;
+    std::vector<std::string> parts; // each must stand in the explanation
+};
+
+void PrintTo(const Said &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class ExplanationTest : public testing::TestWithParam<Said>
+{
+};
+
+// What the user is told: what was read, why the bands cannot show it, and the nearest
+// values with their colours.
+TEST_P(ExplanationTest, SaysWhatWasReadAndWhatTheBandsShow)
+{
+    const Said &row = GetParam();
+    const std::string text = reading::ReadTypedValue(row.typed).explanation;
+    for (const std::string &part : row.parts)
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\nin:\n" << text;
+}
+
+const std::string NoBreak = "\u00A0";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExplanationTest,
+    testing::Values(
+        Said{"ThreeDigits",
+             "4.75k",
+             {"“4.75k”", "4.75" + NoBreak + "kΩ", "两位有效数字", "五环",
+              "4.7" + NoBreak + "kΩ（黄色、紫色、红色）",
+              "4.8" + NoBreak + "kΩ（黄色、灰色、红色）"}},
+        Said{"SurfaceMount", "103", {"贴片", "103 表示 10" + NoBreak + "kΩ（棕色、黑色、橙色）"}},
+        Said{"NotWhole",
+             "4.7",
+             {"4.7" + NoBreak + "Ω", "金色或银色", "4" + NoBreak + "Ω（黑色、黄色、黑色）",
+              "5" + NoBreak + "Ω（黑色、绿色、黑色）"}},
+        Said{"LowercaseMShowsMega", "1.55m", {"1.55" + NoBreak + "MΩ"}},
+        Said{"TooLarge",
+             "150G",
+             {"150" + NoBreak + "GΩ", "最大", "99" + NoBreak + "GΩ（白色、白色、白色）"}},
+        Said{"FarTooLarge", "1.5e30", {"1.5×10³⁰" + NoBreak + "Ω"}},
+        Said{"Zero", "0Ω", {"0" + NoBreak + "Ω", "一条黑色色环", "不可能都为黑色"}},
+        Said{"NotAValue", "4k7k", {"“4k7k”", "4.7k", "4k7", "4.7千欧"}},
+        Said{"LongTextCut", std::string(100, 'x'), {"“" + std::string(40, 'x') + "…”"}},
+        Said{"InvalidUtf8", "4\xff", {"无法"}}),
+    [](const testing::TestParamInfo<Said> &info) { return std::string(info.param.name); });
+
+// Every choice of the three lists but both black: the value written as people write it,
+// as the exact ohms, and as the result box shows it, each reads back to the same value,
+// and the bands it reads to show that value again.
+TEST(TypedValue, EveryChoiceReadsBack)
+{
+    struct Box final : reading::ResultBox, reading::MessageBox
+    {
+        std::string text;
+        void Set(std::string_view t) override { text = t; }
+        void Clear() override { text.clear(); }
+        void Show(std::string_view) override {}
+    };
+    for (int first = 0; first < 10; ++first)
+        for (int second = 0; second < 10; ++second)
+            for (int multiplier = 0; multiplier < 10; ++multiplier) {
+                if (BandDigit(first) == 0 && BandDigit(second) == 0)
+                    continue;
+                SCOPED_TRACE(testing::Message() << first << ", " << second << ", " << multiplier);
+                const std::string code1 = reading::BandCode(reading::FirstBandItems[first]);
+                const std::string code2 = reading::BandCode(reading::SecondBandItems[second]);
+                const std::string code3 = reading::BandCode(reading::MultiplierItems[multiplier]);
+                std::int64_t ohms = 10 * BandDigit(first) + BandDigit(second);
+                for (int i = 0; i < BandDigit(multiplier); ++i)
+                    ohms *= 10;
+
+                Box box;
+                reading::ReadResistance(code1, code2, code3, box, box);
+                const reading::ConventionalValue value = reading::Conventional(code1, code2, code3);
+                for (const std::string &text : {value.written, value.exact, box.text}) {
+                    const reading::TypedValue typed = reading::ReadTypedValue(text);
+                    ASSERT_EQ(typed.kind, Typed::Carried) << text;
+                    EXPECT_EQ(OhmsOf(typed.bands), ohms) << text;
+                    EXPECT_EQ(typed.bands.first == 0, ohms < 10) << text;
+                    const reading::BandCodes codes = reading::CodesOf(typed.bands);
+                    EXPECT_EQ(reading::Conventional(codes.Code1, codes.Code2, codes.Code3).exact,
+                              value.exact)
+                        << text;
+                }
+            }
+}
+
+} // namespace

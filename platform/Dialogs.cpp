@@ -27,6 +27,8 @@ public:
         : QMessageBox(icon, Application::Title(), text, QMessageBox::NoButton)
     {
         addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        // A text may quote what the user typed, which is never markup.
+        setTextFormat(Qt::PlainText);
     }
 
 protected:

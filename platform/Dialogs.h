@@ -7,8 +7,9 @@
 namespace platform {
 
 // A modal box centred on the main window's screen, captioned with the application title,
-// with the text and one "OK" button and no icon. Returns when the user has dismissed it;
-// the windows keep painting and timers keep ticking meanwhile.
+// with the text, shown as it is (never as markup), and one "OK" button and no icon.
+// Returns when the user has dismissed it; the windows keep painting and timers keep
+// ticking meanwhile.
 void ShowMessage(const QString &text);
 
 // The error box: as the message box, with the error icon. The text gets a full stop

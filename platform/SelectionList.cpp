@@ -119,11 +119,7 @@ public:
         const int row = rowOfDigit_[static_cast<std::size_t>(digit)];
         if (row < 0 || row >= list_->count())
             return QObject::eventFilter(watched, event);
-        if (list_->view()->isVisible())
-            list_->hidePopup();
-        list_->setCurrentIndex(row);
-        emit list_->activated(row);
-        emit list_->textActivated(list_->itemText(row));
+        ChooseRow(list_, row);
         return true;
     }
 
@@ -133,6 +129,20 @@ private:
 };
 
 } // namespace
+
+void ChooseRow(QComboBox *list, int row)
+{
+    if (row < 0 || row >= list->count())
+        return;
+    if (list->view()->isVisible())
+        list->hidePopup();
+    list->setCurrentIndex(row);
+    // A Qt signal is a public function that anyone may emit. These two are what the list
+    // itself emits, in this order, once a click has made a row current, so whoever listens
+    // cannot tell this choice from the user's click, which is the point.
+    emit list->activated(row);
+    emit list->textActivated(list->itemText(row));
+}
 
 void PickRowsByDigit(QComboBox *list, const std::array<int, 10> &rowOfDigit)
 {

@@ -27,10 +27,15 @@ struct SelectionItem
 // ever shows.
 void FillSelectionList(QComboBox *list, const QList<SelectionItem> &items);
 
+// Chooses `row` in `list` as a user's click on that row does: the drop-down closes if it
+// is open, the row becomes the current one, and `activated` and `textActivated` are
+// emitted, so the list's choice handler runs. A row outside the list changes nothing.
+void ChooseRow(QComboBox *list, int row);
+
 // Lets the digit keys 0 to 9 (on the main keys or the keypad, without Ctrl, Alt or Meta)
 // pick the row `rowOfDigit[digit]` in `list`, closed or dropped down, as a click on that
-// row does: the choice is made, the drop-down closes, and `activated` is emitted. Every
-// other key does what it did.
+// row does (ChooseRow). A row outside the list leaves the key to the list, and so does
+// every other key.
 void PickRowsByDigit(QComboBox *list, const std::array<int, 10> &rowOfDigit);
 
 // The accessibility factory for selection lists: a screen reader hears a list by its

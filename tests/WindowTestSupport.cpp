@@ -114,6 +114,16 @@ QMenu *ContextMenu(QLineEdit *box)
     return menu;
 }
 
+void TypeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(widget, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 void Click(QWidget *widget, QPoint position)
 {
     QTest::mouseClick(widget, Qt::LeftButton, {}, position);
@@ -130,6 +140,7 @@ ModalBoxes::ModalBoxes(std::function<QString()> onShow) : onShow_(std::move(onSh
         s.title = box->windowTitle();
         s.text = box->text();
         s.icon = box->icon();
+        s.format = box->textFormat();
         s.centre = box->frameGeometry().center();
         for (QAbstractButton *button : box->buttons())
             s.buttons << button->text();

@@ -82,6 +82,11 @@ bool ChooseWithMouse(QComboBox *list, int index);
 // Opens the box's context menu as a right click does and returns it, shown, or nothing.
 QMenu *ContextMenu(QLineEdit *box);
 
+// Types `text` into `widget` as a keyboard and an input method would: a key for each
+// ASCII character, and each other character (full-width, Chinese) as a key event that
+// carries its text.
+void TypeText(QWidget *widget, const QString &text);
+
 // A left click at `position` in `widget`.
 void Click(QWidget *widget, QPoint position);
 
@@ -91,6 +96,7 @@ struct SeenBox
     QString text;
     QStringList buttons;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
     QPoint centre;   // of the box's frame, on the screen
     QString whileUp; // what `onShow` reported while the box was up
 };

@@ -4,8 +4,9 @@
 
 Run inside a D-Bus session and an X server (accessibility.sh does both): starts the
 program, then reads the lists, the result box and its description, the buttons, the
-swatches and the message box through AT-SPI, choosing by the drop-downs' keys and by
-digits, and computing with the keyboard and mouse.
+swatches and the message box through AT-SPI, choosing by the drop-downs' keys, by
+digits and by a value typed into the result box, and computing with the keyboard and
+mouse.
 """
 import os
 import subprocess
@@ -149,6 +150,26 @@ try:
           "the result box reads 4700(K): %r" % text_of(result))
     check(wait_for(lambda: result.description == "4.7 兆欧") is not None,
           "the result box is described as 4.7 兆欧: %r" % result.description)
+
+    # A value typed as real keys into the result box, over its selected text, then
+    # Return: the lists take its colours and the box its reading. Then one full-width, as
+    # a Chinese input method types it.
+    click(320 + 16 + 100, 232 + 48 + 16)
+    xdotool("key", "ctrl+a")
+    xdotool("type", "2k2")
+    xdotool("key", "Return")
+    chosen = wait_for(lambda: [text_of(n) for n in lists] == ["红色", "红色", "红色"])
+    check(chosen is not None,
+          "typing 2k2 chooses red, red, red: %s" % [text_of(n) for n in lists])
+    check(wait_for(lambda: text_of(result) == "2200") is not None,
+          "the result box reads 2200: %r" % text_of(result))
+    check(wait_for(lambda: result.description == "2.2 千欧") is not None,
+          "the result box is described as 2.2 千欧: %r" % result.description)
+    xdotool("type", "６８ｋ")
+    xdotool("key", "Return")
+    chosen = wait_for(lambda: [text_of(n) for n in lists] == ["篮色", "灰色", "橙色"])
+    check(chosen is not None,
+          "typing ６８ｋ chooses blue (篮色 in the first list), grey, orange: %s" % [text_of(n) for n in lists])
 finally:
     process.terminate()
     process.wait(timeout=10)

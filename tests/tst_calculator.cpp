@@ -346,9 +346,16 @@ private slots:
         ModalBoxes boxes;
         QVERIFY(Compute(3, 6, 4)); // yellow, violet, green
         QCOMPARE(Form1->Edit1->text(), QStringLiteral("4700(K)"));
-        QCOMPARE(Form1->Edit1->toolTip(),
-                 "4.7" + nbsp + "MΩ（4" + narrow + "700" + narrow + "000" + nbsp + "Ω）");
+        QCOMPARE(Form1->Edit1->toolTip(), "4.7" + nbsp + "MΩ（4" + narrow + "700" + narrow + "000" +
+                                              nbsp + "Ω）\nE6 标准值");
         QCOMPARE(Form1->Edit1->accessibleDescription(), QStringLiteral("4.7 兆欧"));
+
+        // Below a thousand the exact ohms add nothing; a value outside E24 says so.
+        QVERIFY(Compute(3, 7, 0)); // yellow, grey, brown
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("480"));
+        QCOMPARE(Form1->Edit1->toolTip(), "480" + nbsp + "Ω\n不是 E24 标准值：相邻的 E24 值为 470" +
+                                              nbsp + "Ω 和 510" + nbsp + "Ω，请核对色环");
+        QCOMPARE(Form1->Edit1->accessibleDescription(), QStringLiteral("480 欧，不是标准值"));
 
         QVERIFY(Compute(9, 9, 0)); // black, black, brown
         QCOMPARE(boxes.seen.size(), 1u);
@@ -440,6 +447,118 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Form1->Button1);
         key(Qt::Key_Return);
         QCOMPARE(Form1->Edit1->text(), QStringLiteral("4700(K)"));
+    }
+
+    // A value typed into the result box, as real keys, chooses its bands as a user would,
+    // so the compute button comes on, and is read: the box shows the reading's own text,
+    // described, selected and focused for the next value. Rows come from the colour order.
+    void typedValueChoosesItsBands_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QList<int>>("digits"); // first, second, zeros
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("series");
+        const int enter = Qt::Key_Enter, ret = Qt::Key_Return;
+        QTest::newRow("4k7") << "4k7" << ret << QList<int>{4, 7, 2} << "4700"
+                             << "E6 标准值";
+        QTest::newRow("full-width 4.7k, keypad Enter")
+            << "４．７ｋ" << enter << QList<int>{4, 7, 2} << "4700"
+            << "E6 标准值";
+        QTest::newRow("4.7千欧") << "4.7千欧" << ret << QList<int>{4, 7, 2} << "4700"
+                                 << "E6 标准值";
+        QTest::newRow("500 is green, black, brown") << "500" << ret << QList<int>{5, 0, 1} << "500"
+                                                    << "不是 E24 标准值";
+        QTest::newRow("5 takes a black first band") << "5 Ω" << ret << QList<int>{0, 5, 0} << " 5"
+                                                    << "不是 E24 标准值";
+        QTest::newRow("its own 4700(K)") << "4700(K)" << ret << QList<int>{4, 7, 5} << "4700(K)"
+                                         << "E6 标准值";
+        QTest::newRow("1.2m is mega") << "1.2m" << ret << QList<int>{1, 2, 5} << "1200(K)"
+                                      << "E12 标准值";
+    }
+
+    void typedValueChoosesItsBands()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(QList<int>, digits);
+        QFETCH(QString, shown);
+        QFETCH(QString, series);
+        Windows windows;
+        ModalBoxes boxes;
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        Form1->Edit1->setFocus();
+        TypeText(Form1->Edit1, typed);
+        QTest::keyClick(Form1->Edit1, Qt::Key(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(boxes.seen.size(), 0u);
+        for (int n = 1; n <= 3; ++n)
+            QCOMPARE(BandList(n)->currentIndex(), BandRow(digits[n - 1]));
+        QVERIFY(Form1->Button1->isEnabled());
+        QCOMPARE(Form1->Edit1->text(), shown);
+        QVERIFY2(Form1->Edit1->toolTip().contains(QLatin1Char('\n') + series),
+                 qPrintable(Form1->Edit1->toolTip()));
+        QVERIFY(!Form1->Edit1->accessibleDescription().isEmpty());
+        QCOMPARE(Form1->Edit1->selectedText(), shown);
+        QCOMPARE(QApplication::focusWidget(), Form1->Edit1);
+
+        // The next value is typed over the last.
+        TypeText(Form1->Edit1, QStringLiteral("10"));
+        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("10"));
+        QCOMPARE(BandList(3)->currentIndex(), BandRow(0));
+    }
+
+    // A text three bands cannot show brings the program's message, in Chinese, with the
+    // nearest values they can show; after it the box holds exactly what was typed, with
+    // the focus, and the lists and the compute button are as they were. A blank box does
+    // nothing at all.
+    void untypableValueIsExplainedAndNothingIsLost_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("said"); // empty: no message at all
+        const QString nbsp(QChar(0x00A0));
+        QTest::newRow("three digits")
+            << "4.75k"
+            << QStringList{"4.75" + nbsp + "kΩ", "4.7" + nbsp + "kΩ（黄色、紫色、红色）",
+                           "4.8" + nbsp + "kΩ（黄色、灰色、红色）"};
+        QTest::newRow("surface-mount code")
+            << "103" << QStringList{"10" + nbsp + "kΩ（棕色、黑色、橙色）"};
+        QTest::newRow("not whole") << "4.7" << QStringList{"金色或银色", "5" + nbsp + "Ω"};
+        QTest::newRow("too large") << "100G" << QStringList{"99" + nbsp + "GΩ（白色、白色、白色）"};
+        QTest::newRow("zero") << "0" << QStringList{"一条黑色色环"};
+        QTest::newRow("no value") << "4k7k" << QStringList{"“4k7k”", "4.7千欧"};
+        QTest::newRow("markup stays text") << "<b>4k7</b>" << QStringList{"“<b>4k7</b>”"};
+        QTest::newRow("blank") << QStringLiteral("  \u3000") << QStringList{};
+    }
+
+    void untypableValueIsExplainedAndNothingIsLost()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, said);
+        Windows windows;
+        ModalBoxes boxes;
+        QVERIFY(ChooseWithMouse(BandList(1), 3));
+        QVERIFY(ChooseWithMouse(BandList(2), 6));
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        Form1->Edit1->setFocus();
+        TypeText(Form1->Edit1, typed);
+        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        QCOMPARE(boxes.seen.size(), said.isEmpty() ? 0u : 1u);
+        if (!said.isEmpty()) {
+            QCOMPARE(boxes.seen[0].title, ProgramTitle);
+            QCOMPARE(boxes.seen[0].format, Qt::PlainText);
+            for (const QString &part : said)
+                QVERIFY2(boxes.seen[0].text.contains(part), qPrintable(boxes.seen[0].text));
+        }
+        QCOMPARE(Form1->Edit1->text(), typed);
+        QTRY_COMPARE(QApplication::focusWidget(), Form1->Edit1);
+        QCOMPARE(BandList(1)->currentIndex(), 3);
+        QCOMPARE(BandList(2)->currentIndex(), 6);
+        QCOMPARE(BandList(3)->currentIndex(), -1);
+        QVERIFY(!Form1->Button1->isEnabled());
     }
 
     // A screen reader hears a list by its caption and the chosen colour's name alone.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The stand-in platform: the error box, the timer and the application's lifetime.
+// The stand-in platform: the message and error boxes, the timer and the application's
+// lifetime.
 #include "Application.h"
 #include "Dialogs.h"
 #include "Form.h"
@@ -41,9 +42,9 @@ private slots:
 
     void initTestCase() { platform::Application::SetTitle(ProgramTitle); }
 
-    // The message box and the error box: the application title, the text, one "OK"
-    // button, and the error icon on the error box alone, whose text gets a full stop when
-    // its last character sorts after one.
+    // The message box and the error box: the application title, the text as it is (never
+    // as markup), one "OK" button, and the error icon on the error box alone, whose text
+    // gets a full stop when its last character sorts after one.
     void boxesShowTitleTextAndOneOk_data()
     {
         QTest::addColumn<bool>("error");
@@ -53,6 +54,8 @@ private slots:
                                           << "请输入色环电阻对应的颜色值";
         QTest::newRow("message gets no stop") << false << "code 7"
                                               << "code 7";
+        QTest::newRow("message markup stays text") << false << "<b>4k7</b>"
+                                                   << "<b>4k7</b>";
         QTest::newRow("letter gets a stop") << true << "Not enough timers available"
                                             << "Not enough timers available.";
         QTest::newRow("Chinese gets a stop") << true << "出错了"
@@ -73,7 +76,8 @@ private slots:
                                            << "";
     }
 
-    // The error box is shown as the program shows it, for an error raised in a handler.
+    // Each box is shown as the program shows it: the message box directly, the error box
+    // for an error raised in a handler.
     void boxesShowTitleTextAndOneOk()
     {
         QFETCH(bool, error);
@@ -89,6 +93,7 @@ private slots:
         QCOMPARE(boxes.seen[0].text, shown);
         QCOMPARE(boxes.seen[0].icon, error ? QMessageBox::Critical : QMessageBox::NoIcon);
         QCOMPARE(boxes.seen[0].buttons, QStringList{"OK"});
+        QCOMPARE(boxes.seen[0].format, Qt::PlainText);
         const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
         QVERIFY2((boxes.seen[0].centre - screenCentre).manhattanLength() <= 2,
                  qPrintable(QStringLiteral("box centred at %1, %2")

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A long, seeded run of random user actions against the real windows. After every step
+// A long, seeded run of random user actions against the real windows, values typed into
+// the result box among them. After every step
 // the windows must show what the user has done: the compute button, the reading, the
 // About window, its timer and its credit. On failure it names the seed and the step;
 // SOAK_SEED and SOAK_STEPS repeat or lengthen a run.
@@ -7,6 +8,7 @@
 #include "BandOrder.h"
 #include "ResistanceReading.h"
 #include "Timer.h"
+#include "TypedValue.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "WindowTestSupport.h"
@@ -103,7 +105,7 @@ private slots:
         // Drop-downs take the choosing click after a double-click interval; keep it short.
         QApplication::setDoubleClickInterval(1);
         Model model;
-        int errorBoxes = 0;
+        int errorBoxes = 0, typedRead = 0, typedExplained = 0;
         ModalBoxes boxes;
         QElapsedTimer clock;
         clock.start();
@@ -173,7 +175,27 @@ private slots:
                     QTest::keyClick(Form1->Edit1, Qt::Key_Backspace);
                     model.result.chop(1);
                 } else {
+                    // Return reads the box as a typed value, as the reading has it (its
+                    // own tests cover the forms): its bands chosen and read, or a message
+                    // with the box untouched.
+                    const reading::TypedValue typed =
+                        reading::ReadTypedValue(Form1->Edit1->text().toStdString());
                     QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+                    if (typed.kind == reading::Typed::Carried) {
+                        model.chosen = {reading::RowOfDigit[typed.bands.first],
+                                        reading::RowOfDigit[typed.bands.second],
+                                        reading::RowOfDigit[typed.bands.power]};
+                        model.result =
+                            ExpectedReading(model.chosen[0], model.chosen[1], model.chosen[2]);
+                        model.computed = model.result;
+                        model.resultKnown = true;
+                        ++typedRead;
+                        QVERIFY2(!Form1->Edit1->accessibleDescription().isEmpty(),
+                                 qPrintable(where));
+                    } else if (typed.kind != reading::Typed::Blank) {
+                        expectBox = QString::fromStdString(typed.explanation);
+                        ++typedExplained;
+                    }
                 }
             } else if (action < 57) { // pasting into the result box
                 const QString texts[] = {
@@ -272,7 +294,8 @@ private slots:
             }
             model.creditTop = Form2->Label1->y();
         }
-        qInfo("%d steps in %lld ms, %d error boxes", steps, clock.elapsed(), errorBoxes);
+        qInfo("%d steps in %lld ms, %d error boxes, %d typed values read, %d explained", steps,
+              clock.elapsed(), errorBoxes, typedRead, typedExplained);
     }
 };
 

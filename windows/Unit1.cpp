@@ -7,6 +7,7 @@
 #include "Handlers.h"
 #include "ResistanceReading.h"
 #include "SelectionList.h"
+#include "TypedValue.h"
 #include "Unit2.h"
 
 TForm1 *Form1 = nullptr;
@@ -53,19 +54,21 @@ const platform::ControlLook Looks[] = {
 // clang-format on
 
 // What the result box says of its reading beyond its text: the value as people write it,
-// with the exact ohms, when the mouse rests on it, and as people say it, to a screen reader.
+// with the exact ohms where they add digits, and whether it is a standard value, when the
+// mouse rests on it; as people say it, to a screen reader.
 void DescribeResult(QLineEdit *box, const reading::ConventionalValue &value)
 {
-    QString tip;
-    if (!value.written.empty())
-        tip = QString::fromStdString(value.written) + QStringLiteral("（") +
-              QString::fromStdString(value.exact) + QStringLiteral("）");
+    QString tip = QString::fromStdString(value.written);
+    if (value.exact != value.written)
+        tip += QStringLiteral("（") + QString::fromStdString(value.exact) + QStringLiteral("）");
+    if (!value.standard.empty())
+        tip += QLatin1Char('\n') + QString::fromStdString(value.standard);
     box->setToolTip(tip);
     box->setAccessibleDescription(QString::fromStdString(value.spoken));
 }
 
 // Every change of its text leaves the result box without a description until the reading
-// has finished and gives it one.
+// has finished and gives it one. It remembers whether the reading left a text in it.
 class EditResultBox final : public reading::ResultBox
 {
 public:
@@ -74,15 +77,19 @@ public:
     {
         edit_->setText(QString::fromUtf8(text));
         DescribeResult(edit_, {});
+        holdsReading_ = !text.empty();
     }
     void Clear() override
     {
         edit_->clear();
         DescribeResult(edit_, {});
+        holdsReading_ = false;
     }
+    bool HoldsReading() const { return holdsReading_; }
 
 private:
     QLineEdit *edit_;
+    bool holdsReading_ = false;
 };
 
 class PlatformMessageBox final : public reading::MessageBox
@@ -130,8 +137,8 @@ TForm1::TForm1(QWidget *parent) : platform::Form(parent)
     Connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     Connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     Connect(this, &platform::Form::Clicked, this, &TForm1::FormClick);
-    // What the user types there is no reading the description would fit.
-    connect(Edit1, &QLineEdit::textEdited, this, [this] { DescribeResult(Edit1, {}); });
+    Connect(Edit1, &QLineEdit::textEdited, this, &TForm1::Edit1Edited);
+    Connect(Edit1, &QLineEdit::returnPressed, this, &TForm1::Edit1Return);
 
     FormCreate();
 }
@@ -175,8 +182,37 @@ void TForm1::Button1Click()
     EditResultBox result(Edit1);
     PlatformMessageBox messages;
     reading::ReadResistance(Code1, Code2, Code3, result, messages);
-    if (!Edit1->text().isEmpty())
+    if (result.HoldsReading())
         DescribeResult(Edit1, reading::Conventional(Code1, Code2, Code3));
+}
+
+void TForm1::Edit1Edited()
+{
+    // What the user types there is no reading the description would fit.
+    DescribeResult(Edit1, {});
+}
+
+void TForm1::Edit1Return()
+{
+    const reading::TypedValue value = reading::ReadTypedValue(Edit1->text().toStdString());
+    if (value.kind == reading::Typed::Blank)
+        return;
+    if (value.kind != reading::Typed::Carried) {
+        // The box keeps what the user typed, to be mended rather than typed again. The
+        // message box took the activation with it, and a desktop need not give it back.
+        platform::ShowMessage(QString::fromStdString(value.explanation));
+        activateWindow();
+        Edit1->setFocus();
+        return;
+    }
+    using reading::RowOfDigit;
+    platform::ChooseRow(ComboBox1, RowOfDigit[static_cast<std::size_t>(value.bands.first)]);
+    platform::ChooseRow(ComboBox2, RowOfDigit[static_cast<std::size_t>(value.bands.second)]);
+    platform::ChooseRow(ComboBox3, RowOfDigit[static_cast<std::size_t>(value.bands.power)]);
+    Button1Click();
+    // Ready for the next value to be typed over this one.
+    Edit1->setFocus();
+    Edit1->selectAll();
 }
 
 void TForm1::Button2Click()

@@ -24,6 +24,11 @@ public:
     void Button2Click();
     void Button3Click();
     void FormClick();
+    // The user has changed the result box's text.
+    void Edit1Edited();
+    // Return in the result box: the value typed there chooses its bands and is read, or
+    // the user is told why three bands cannot show it.
+    void Edit1Return();
 
 private:
     // What each list's choice handler does: a choice in all three lists enables the

@@ -10,7 +10,7 @@ cmake --preset default >/dev/null
 cmake --build --preset default --target resistor-calculator
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "No display to show the calculator on; run it under a virtual one: xvfb-run -a ./run.sh"
+    echo "No display to show the calculator on; run it under a virtual one: scripts/virtual-x.sh 1024x768 ./run.sh"
     exit 1
 fi
 exec build/resistor-calculator

@@ -21,7 +21,7 @@ if [ "$(nproc)" -ge 2 ]; then
     pin=(taskset -c 0)
     export BENCH_PIN="taskset -c 1"
 fi
-exec "${pin[@]}" xvfb-run -a -s "-screen 0 1024x768x24" /usr/bin/python3 bench/measure.py \
+exec "${pin[@]}" scripts/virtual-x.sh 1024x768 /usr/bin/python3 bench/measure.py \
     "$PWD/build/resistor-calculator" "$PWD/build/bench/bench_floor_window" \
     "$PWD/build/bench/bench_bare_window" \
     "$PWD/build/bench/libbench_first_paint_probe.so"

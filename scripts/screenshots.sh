@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 ensure_packages xvfb xauth xdotool imagemagick
 if [ -z "${XVFB_INNER:-}" ]; then
-    XVFB_INNER=1 exec xvfb-run -a -s "-screen 0 2048x1536x24" "$0" "$@"
+    XVFB_INNER=1 exec scripts/virtual-x.sh 2048x1536 "$0" "$@"
 fi
 program=$PWD/build/resistor-calculator
 

@@ -17,9 +17,11 @@
 # that one step.
 #
 # Exit status: 0 when the suite passed; 75 when the release's archive itself cannot be
-# installed (debootstrap or apt find its packages' dependencies unsatisfiable, as happens
-# to Debian testing for a day or two in a transition), told apart from a mirror that
-# cannot be reached; anything else for any other failure, the tests' above all.
+# installed (debootstrap's or apt's solver finds its packages' dependencies unsatisfiable,
+# as happens to Debian testing for a day or two in a transition; scripts/archive_fault.sh
+# tells that apart from a mirror that cannot be reached and from dpkg failing), with a
+# last line naming the first unmet dependency; anything else for any other failure, the
+# tests' above all.
 set -euo pipefail
 archive_uninstallable=75
 export PATH=/usr/sbin:/usr/bin:/sbin:/bin:$PATH
@@ -58,17 +60,14 @@ work=$(mktemp -d "$parent/test-on-debian.XXXXXX")
 trap 'rm -rf --one-file-system "$work"' EXIT
 root=$work/root
 
-# Whether a failed debootstrap or apt-get left a log of the archive's own making: packages
-# that cannot be installed together, and nothing that failed to download.
-archive_at_fault() {
-    ! grep -q -E 'Failed to fetch|Failed getting release|Could not resolve|Temporary failure|Connection (failed|timed out)|Couldn.t download|No space left' "$1" &&
-        grep -q -E 'unmet dependencies|held broken packages|not going to be installed|Unable to correct problems|Depends: .* but|Couldn.t find these debs|dependency problems|Failure while installing base packages' "$1"
-}
-# Ends the run for a failed step whose log is $1: as the archive's fault or not.
+source scripts/archive_fault.sh
+# Ends the run for a failed step whose log is $1: as the archive's fault, naming what its
+# solver said, or not.
 step_failed() {
+    local reason
     tail -n 30 "$1"
-    if archive_at_fault "$1"; then
-        echo "== Debian $release: its archive cannot be installed at the moment (see above)"
+    if reason=$(archive_unsolvable "$1"); then
+        echo "== Debian $release: its archive cannot be installed at the moment: $reason"
         exit $archive_uninstallable
     fi
     exit 1

@@ -3,5 +3,5 @@
 # Runs the accessibility check in its own D-Bus session and virtual X server.
 set -eu
 here=$(dirname "$0")
-exec dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" \
+exec dbus-run-session -- "$here/../scripts/virtual-x.sh" 1024x768 \
     /usr/bin/python3 "$here/accessibility.py" "$1"

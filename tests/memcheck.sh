@@ -8,7 +8,7 @@ set -u
 program=$1
 suppressions=$(dirname "$0")/sanitizers/valgrind.supp
 if [ -z "${XVFB_INNER:-}" ]; then
-    XVFB_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    XVFB_INNER=1 exec "$(dirname "$0")/../scripts/virtual-x.sh" 1024x768 "$0" "$@"
 fi
 . "$(dirname "$0")/x_helpers.sh"
 log=$(mktemp)

@@ -12,7 +12,7 @@ set -u
 program=$1
 manager=${2:-}
 if [ -z "${XVFB_INNER:-}" ]; then
-    XVFB_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    XVFB_INNER=1 exec "$(dirname "$0")/../scripts/virtual-x.sh" 1024x768 "$0" "$@"
 fi
 . "$(dirname "$0")/x_helpers.sh"
 fail() {
@@ -78,7 +78,7 @@ if [ -n "$manager" ]; then
     soon '[ -z "$(xdotool search --onlyvisible --name "^关于$")" ]' ||
         fail "the About window is still shown"
     # A program that wrongly ended would have done so by now.
-    ! soon '! kill -0 "$pid" 2>/dev/null' 1 || fail "closing the About window ended the program"
+    stays 'kill -0 "$pid" 2>/dev/null' || fail "closing the About window ended the program"
 fi
 
 # Black, black, brown, then compute.
@@ -92,7 +92,7 @@ box=$(timeout 10 xdotool search --sync --onlyvisible --name '^电阻计算器$' 
 # The box is placed once it is framed; it must come to stand in the middle, and stay.
 soon 'centred "$box"' ||
     fail "the message box's frame is centred $off_x, $off_y px away from the screen's centre"
-! soon '! centred "$box"' 1 ||
+stays 'centred "$box"' ||
     fail "the message box moved $off_x, $off_y px away from the screen's centre"
 xdotool key Return
 soon '[ -z "$(xdotool search --onlyvisible --name "^电阻计算器$")" ]' ||

@@ -23,8 +23,7 @@ done
 if [ -z "${UNDER_X_INNER:-}" ]; then
     size=1024x768
     [ -n "$monitors" ] && size=2048x768
-    # -noreset: the monitors stay when xrandr, the server's first client, disconnects.
-    UNDER_X_INNER=1 exec xvfb-run -a -s "-screen 0 ${size}x24 -noreset" "$0" \
+    UNDER_X_INNER=1 exec "$(dirname "$0")/../scripts/virtual-x.sh" "$size" "$0" \
         ${monitors:+--monitors} ${theme:+--xsettings "$theme"} ${scheme:+--qt6ct "$scheme"} "$@"
 fi
 if [ -n "$monitors" ]; then

@@ -3,13 +3,24 @@
 # picks, and waits for what each step needs instead of fixed pauses. The callers set
 # $window, the calculator's X window, and $pid, the program.
 
-# Whether a condition (a shell command) comes true within SECONDS (5 unless given):
-# windows appear, get their frames and move at the window manager's and the program's
-# pace, slower still under valgrind.
+# soon CONDITION [LIMIT]: whether a condition (a shell command) comes true within LIMIT
+# seconds (5 unless given): windows appear, get their frames and move at the window
+# manager's and the program's pace, slower still under valgrind.
 soon() {
     local tries=$((${2:-5} * 10)) tried=0
     until eval "$1"; do
         [ $tried -ge $tries ] && return 1
+        sleep 0.1
+        tried=$((tried + 1))
+    done
+}
+
+# stays CONDITION [LIMIT]: whether a condition holds throughout LIMIT seconds (1 unless
+# given): a window that must not move, a program that must not end.
+stays() {
+    local tries=$((${2:-1} * 10)) tried=0
+    while [ $tried -lt $tries ]; do
+        eval "$1" || return 1
         sleep 0.1
         tried=$((tried + 1))
     done
@@ -22,7 +33,8 @@ shown() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
 # pick X Y KEY…: opens the list at X, Y, presses the keys in its drop-down and waits
-# until the drop-down has closed again, each within SECONDS_PER_STEP (5 unless set).
+# until the drop-down has closed again, each within SECONDS_PER_STEP seconds (5 unless
+# set).
 pick() {
     local x=$1 y=$2 before
     shift 2

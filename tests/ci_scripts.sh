@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The project's own scripts, where a fault would let a run pass that should fail or fail
+# one that should pass: which failed Debian installs are blamed on the archive (and so
+# skip Debian testing) and which fail the run, from short sample logs, offline; and that
+# every X server the checks, screenshots and benchmark start comes from the one script
+# that keeps it from resetting.
+set -u
+cd "$(dirname "$0")/.."
+source scripts/archive_fault.sh
+passed=0 failed=0
+check() { # check CONDITION WHAT
+    if eval "$1"; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        echo "FAIL: $2"
+    fi
+}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# row NAME EXPECTED [REASON]: the log on standard input is blamed on the archive ("skip",
+# naming REASON) or not ("fail").
+row() {
+    local name=$1 expected=$2 reason=${3:-} said got
+    cat >"$work/$name.log"
+    if said=$(archive_unsolvable "$work/$name.log"); then got=skip; else got=fail; fi
+    check '[ "$got" = "$expected" ]' "$name: $got, expected $expected"
+    [ -n "$reason" ] && check '[ "$said" = "$reason" ]' "$name: names \"$said\", not \"$reason\""
+}
+
+row unmet-dependencies skip 'libqt6gui6 : Depends: libicu78 (>= 78.1-1~) but it is not installable' <<'LOG'
+Some packages could not be installed. This may mean that you have
+requested an impossible situation or if you are using the unstable
+distribution that some required packages have not yet been created
+or been moved out of Incoming.
+The following information may help to resolve the situation:
+
+The following packages have unmet dependencies:
+ libqt6gui6 : Depends: libicu78 (>= 78.1-1~) but it is not installable
+ qt6-base-dev : Depends: libqt6gui6 (= 6.11.0+dfsg-1) but it is not going to be installed
+E: Unable to correct problems, you have held broken packages.
+LOG
+row held-broken-packages skip 'E: Unable to correct problems, you have held broken packages.' <<'LOG'
+Reading package lists...
+E: Unable to correct problems, you have held broken packages.
+LOG
+row debootstrap-base-set skip "E: Couldn't find these debs: libcrypt1" <<'LOG'
+I: Resolving dependencies of required packages...
+E: Couldn't find these debs: libcrypt1
+LOG
+row maintainer-script-failed fail <<'LOG'
+Setting up fontconfig (2.15.0-2) ...
+/var/lib/dpkg/info/fontconfig.postinst: 12: fc-cache: not found
+dpkg: error processing package fontconfig (--configure):
+ installed fontconfig package post-installation script subprocess returned error exit status 127
+dpkg: dependency problems prevent configuration of libqt6gui6:
+ libqt6gui6 depends on fontconfig; however:
+  Package fontconfig is not configured yet.
+Errors were encountered while processing:
+ fontconfig
+E: Sub-process /usr/bin/dpkg returned an error code (1)
+LOG
+row input-output-error fail <<'LOG'
+Unpacking libqt6core6 (6.11.0+dfsg-1) ...
+dpkg: error processing archive /var/cache/apt/archives/libqt6core6.deb (--unpack):
+ cannot copy extracted data for './usr/lib/libQt6Core.so.6' to '/usr/lib/libQt6Core.so.6.dpkg-new': failed to write (Input/output error)
+Errors were encountered while processing:
+ /var/cache/apt/archives/libqt6core6.deb
+E: Sub-process /usr/bin/dpkg returned an error code (1)
+LOG
+row debootstrap-dpkg-failed fail <<'LOG'
+I: Installing core packages...
+dpkg: dependency problems prevent configuration of libc-bin:
+W: Failure while installing base packages.  This will be re-attempted up to five times.
+W: See /var/tmp/root/debootstrap/debootstrap.log for details (possibly the package base-files is at fault)
+LOG
+row unmet-and-dpkg-failed fail <<'LOG'
+The following packages have unmet dependencies:
+ libqt6gui6 : Depends: libicu78 (>= 78.1-1~) but it is not installable
+dpkg: error processing package base-files (--configure):
+E: Sub-process /usr/bin/dpkg returned an error code (1)
+LOG
+row mirror-unreachable fail <<'LOG'
+W: Failed to fetch http://deb.debian.org/debian/dists/forky/InRelease  Could not resolve 'deb.debian.org'
+E: Unable to correct problems, you have held broken packages.
+LOG
+row disk-full fail <<'LOG'
+The following packages have unmet dependencies:
+ libqt6gui6 : Depends: libicu78 (>= 78.1-1~) but it is not installable
+E: Write error - write (28: No space left on device)
+LOG
+
+# Every X server comes from scripts/virtual-x.sh, which starts it with -noreset.
+starts=$(git grep -n -E 'xvfb-run|Xvfb ' -- '*.sh' '*.py' '*.txt' '.ci/*' 'bench/*' |
+    grep -v -E '^scripts/virtual-x.sh:|^run.sh:.*echo' || true)
+check '[ -z "$starts" ]' "an X server started elsewhere: $starts"
+check 'grep -q -E "^exec xvfb-run .*-noreset" scripts/virtual-x.sh' "scripts/virtual-x.sh starts its server without -noreset"
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -82,10 +82,10 @@ bool Form::event(QEvent *event)
     // did in the turn that changed the palette. qt6ct, for one, then sends every widget a
     // ThemeChange, after which, under Qt 6.4, each holds the whole application palette as
     // its own: the looks given before that are wiped. Given here, they are given last.
-    const bool changed = QWidget::event(event);
+    const bool handled = QWidget::event(event);
     if (event->type() == QEvent::ApplicationPaletteChange && !looks_.empty())
         ApplyLooks(this, own_, looks_.data(), looks_.size());
-    return changed;
+    return handled;
 }
 
 } // namespace platform

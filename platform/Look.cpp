@@ -255,8 +255,9 @@ void ApplyLooks(QWidget *window, const Look &own, const ControlLook *looks, std:
     for (const auto &[depth, look] : inside)
         ApplyLook(window, *look, scheme);
     // A control with no look of its own takes its box's, whatever a platform theme left on
-    // it. (A pop-up, such as a list's drop-down, is a window of its own that its owner
-    // colours.)
+    // it: the result box, a list's drop-down view with its viewport and scroll bars, and
+    // any other control without a row. Only the drop-down's pop-up is passed over: a
+    // window of its own, which its list colours.
     for (QWidget *control : window->findChildren<QWidget *>()) {
         if (control->isWindow() || std::find(named.begin(), named.end(), control) != named.end())
             continue;

@@ -83,7 +83,8 @@ void ApplyLook(QWidget *window, const ControlLook &look, const QPalette &scheme)
 // text a control draws (its own, an edit box's, a button's); a background fills the
 // control, or the box of an edit box. The controls may come in any order: fonts go from
 // the innermost control out, so that no control is laid out in a box's font that it never
-// shows.
+// shows. Every other control of the window, windows of its own (a drop-down's pop-up)
+// aside, loses any font or palette that a platform theme set on it, and takes its box's.
 void ApplyLooks(QWidget *window, const Look &own, const ControlLook *looks, std::size_t count);
 
 // Makes Qt's Fusion style, which the layout is measured for, the style of every widget,

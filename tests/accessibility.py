@@ -156,7 +156,7 @@ try:
     # a Chinese input method types it.
     click(320 + 16 + 100, 232 + 48 + 16)
     xdotool("key", "ctrl+a")
-    xdotool("type", "2k2")
+    xdotool("type", "--delay", "100", "2k2")
     xdotool("key", "Return")
     chosen = wait_for(lambda: [text_of(n) for n in lists] == ["红色", "红色", "红色"])
     check(chosen is not None,
@@ -165,7 +165,7 @@ try:
           "the result box reads 2200: %r" % text_of(result))
     check(wait_for(lambda: result.description == "2.2 千欧") is not None,
           "the result box is described as 2.2 千欧: %r" % result.description)
-    xdotool("type", "６８ｋ")
+    xdotool("type", "--delay", "100", "６８ｋ")
     xdotool("key", "Return")
     chosen = wait_for(lambda: [text_of(n) for n in lists] == ["篮色", "灰色", "橙色"])
     check(chosen is not None,

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Takes the README's screenshots in a virtual X server: the calculator after a compute,
-# its result hovered with the value's tooltip, and the About window, at scale 1, and the
+# its result hovered with the value's tooltip, a value typed into the result box with its
+# bands chosen and its tooltip, and the About window, at scale 1, and the
 # calculator at scales 1.5 and 2 for checking high-resolution screens. Writes PNGs into
 # docs/. Needs a build (./run.sh or ./test.sh) and ImageMagick.
 set -euo pipefail
@@ -51,6 +52,17 @@ shoot() { # scale, name of the calculator shot, and whether to shoot the tooltip
         xdotool mousemove --window "$window" 430 290 sleep 0.2 mousemove --window "$window" 436 296
         sleep 1.5
         import -window root -crop 340x170+398+227 +repage docs/tooltip.png
+        # A value typed into the result box as a Chinese input method types it: its bands
+        # chosen, and hovered, the tooltip with its standard series. Taken from the screen,
+        # where the calculator stands at 98, 7.
+        at 436 296
+        xdotool key ctrl+a
+        xdotool type --delay 100 "2.2千欧"
+        xdotool key Return
+        sleep 0.5
+        xdotool mousemove --window "$window" 430 290 sleep 0.2 mousemove --window "$window" 436 296
+        sleep 1.5
+        import -window root -crop 660x540+88+0 +repage docs/typed.png
         at 428 460
         local about shot=$(mktemp --suffix=.png) i=0
         about=$(timeout 10 xdotool search --sync --onlyvisible --name '^关于$' | head -n 1)

@@ -93,8 +93,8 @@ E: Write error - write (28: No space left on device)
 LOG
 
 # Every X server comes from scripts/virtual-x.sh, which starts it with -noreset.
-starts=$(git grep -n -E 'xvfb-run|Xvfb ' -- '*.sh' '*.py' '*.txt' '.ci/*' 'bench/*' |
-    grep -v -E '^scripts/virtual-x.sh:|^run.sh:.*echo' || true)
+starts=$(git grep -n -E 'xvfb-run|Xvfb ' -- '*.sh' '*.py' '*.txt' '.ci/*' 'bench/*' \
+    ':!scripts/virtual-x.sh' ':!tests/ci_scripts.sh' | grep -v -E '^run.sh:.*echo' || true)
 check '[ -z "$starts" ]' "an X server started elsewhere: $starts"
 check 'grep -q -E "^exec xvfb-run .*-noreset" scripts/virtual-x.sh' "scripts/virtual-x.sh starts its server without -noreset"
 

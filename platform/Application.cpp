@@ -4,12 +4,16 @@
 #include "Form.h"
 #include "Look.h"
 #include "SelectionList.h"
+#include "WaylandScales.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -47,10 +51,54 @@ Application::Application()
     }
 }
 
+Platform ChoosePlatformFor(const Session &session)
+{
+    if (session.platformChosen || !session.xDisplay)
+        return Platform::AsQtChooses;
+    if (!session.wayland || !session.waylandPluginInstalled())
+        return Platform::X11;
+    const std::optional<std::vector<int>> scales = session.outputScales();
+    if (scales && std::any_of(scales->begin(), scales->end(), [](int scale) { return scale > 1; }))
+        return Platform::Wayland;
+    return Platform::X11;
+}
+
+namespace {
+
+// Whether Qt can load its Wayland platform plugin: in its plugin folder, or in one that
+// QT_PLUGIN_PATH adds.
+bool WaylandPluginInstalled()
+{
+    QStringList folders = QString::fromLocal8Bit(qgetenv("QT_PLUGIN_PATH"))
+                              .split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    folders << QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    for (const QString &folder : folders)
+        if (QFileInfo::exists(folder + QStringLiteral("/platforms/libqwayland-generic.so")))
+            return true;
+    return false;
+}
+
+} // namespace
+
 void Application::ChoosePlatform()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+    Session session;
+    session.platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    session.wayland =
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
+    session.xDisplay = !qEnvironmentVariableIsEmpty("DISPLAY");
+    session.waylandPluginInstalled = WaylandPluginInstalled;
+    session.outputScales = WaylandOutputScales;
+    switch (ChoosePlatformFor(session)) {
+    case Platform::AsQtChooses:
+        break;
+    case Platform::X11:
         qputenv("QT_QPA_PLATFORM", "xcb");
+        break;
+    case Platform::Wayland:
+        qputenv("QT_QPA_PLATFORM", "wayland");
+        break;
+    }
 }
 
 Application::~Application()

@@ -4,12 +4,40 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
 
 class Form;
+
+// What the desktop session offers the program at start-up, as the choice of platform
+// needs it. The last two are asked only when the choice depends on them.
+struct Session
+{
+    bool platformChosen = false; // the user set QT_QPA_PLATFORM
+    bool wayland = false;        // WAYLAND_DISPLAY is set, or XDG_SESSION_TYPE is wayland
+    bool xDisplay = false;       // DISPLAY is set
+    std::function<bool()> waylandPluginInstalled;
+    std::function<std::optional<std::vector<int>>()> outputScales;
+};
+
+enum class Platform {
+    AsQtChooses, // nothing to decide: the user's choice, or Qt's own
+    X11,
+    Wayland,
+};
+
+// On a Wayland session that offers an X display too (XWayland), and where the user chose no
+// platform: natively on Wayland when any of the compositor's outputs scales, since only a
+// native window has its text drawn at the output's scale (through X11 the compositor
+// enlarges a picture of it, blurred); through X11 when none does, since only there do the
+// windows stand where the layout puts them, and the two draw the same pixels. Through X11
+// too when Qt's Wayland plugin is missing or the compositor tells nothing. On any other
+// session with an X display, X11, as ever, without asking the compositor anything.
+Platform ChoosePlatformFor(const Session &session);
 
 // Owns the windows from their creation until it goes. The first window created is the
 // main window: Run shows it, and closing it ends the program even while other windows
@@ -38,9 +66,8 @@ public:
         Adopt(std::move(form));
     }
 
-    // Before the QApplication is made: on a desktop that offers an X display, use it unless
-    // the user chose a platform, since only there do windows stand where the layout puts
-    // them (a Wayland compositor places windows itself).
+    // Before the QApplication is made: the platform ChoosePlatformFor gives for this
+    // session, set through QT_QPA_PLATFORM.
     static void ChoosePlatform();
 
     // Shows the main window and runs the event loop until the main window closes.

@@ -13,13 +13,15 @@ BUILD_PACKAGES=(
 # Running every test: the formatter, a virtual X server, a window manager and ways to
 # find and close windows in it and to split its screen into monitors, another widget
 # style and the desktops' ways of saying "dark" (qt6ct, GNOME's through the GTK theme and
-# its settings daemon), clang with its fuzzer runtime, valgrind, the tools that make and
-# check the Debian package, and the accessibility bus with its Python client. Every name
-# is one that Debian 12 and Debian 13 both have.
+# its settings daemon), a headless Wayland compositor with XWayland and Qt's Wayland
+# plugin, clang with its fuzzer runtime, valgrind, the tools that make and check the
+# Debian package, and the accessibility bus with its Python client. Every name is one
+# that Debian 12 and Debian 13 both have.
 TEST_PACKAGES=(
     git clang-format
     xvfb xauth xdotool x11-utils x11-xserver-utils openbox wmctrl
     adwaita-qt6 qt6ct qt6-gtk-platformtheme xsettingsd
+    weston xwayland qt6-wayland
     clang libclang-rt-dev
     valgrind
     dpkg-dev file desktop-file-utils appstream lintian

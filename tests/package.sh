@@ -3,7 +3,8 @@
 # Makes the .deb from the build folder, unpacks it and checks what a desktop needs of
 # it: Debian's own checker finds nothing, the binary starts, the launcher entry and the
 # metainfo validate and carry the program's identity, the entry's icon exists at 16, 32
-# and 48 px, and the package depends on Qt, on a CJK font and on Qt's translations.
+# and 48 px, and the package depends on Qt, on a CJK font, on Qt's translations and on
+# Qt's Wayland plugin.
 # Arguments: the build folder, the program's name, desktop id and version.
 set -eu
 build=$1 name=$2 id=$3 version=$4
@@ -22,6 +23,7 @@ echo "Depends: $depends"
 echo "$depends" | grep -q 'libqt6widgets6' || fail "no dependency on Qt Widgets"
 echo "$depends" | grep -q 'fonts-wqy-microhei | fonts-noto-cjk' || fail "no CJK font"
 echo "$depends" | grep -q 'qt6-translations-l10n' || fail "no translations of Qt's texts"
+echo "$depends" | grep -q 'qt6-wayland' || fail "no Qt Wayland plugin for scaled Wayland desktops"
 
 # Errors and warnings alike; informational tags are Debian's suggestions.
 lintian --fail-on error,warning --tag-display-limit 0 "$deb" || fail "lintian"

@@ -310,6 +310,68 @@ private slots:
         QVERIFY(mainShownAtStart);
         QVERIFY(mainStillShownAfterOtherClosed);
     }
+
+    // How the program runs on each kind of desktop session: through X11 where windows
+    // stand at their places, natively on Wayland where an output scales, and the
+    // compositor asked only on a Wayland session with an X display and Qt's plugin.
+    void platformFollowsTheSession_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<bool>("wayland");
+        QTest::addColumn<bool>("xDisplay");
+        QTest::addColumn<bool>("plugin");
+        QTest::addColumn<QList<int>>("scales"); // {-1}: the compositor tells nothing
+        QTest::addColumn<int>("platform");
+        QTest::addColumn<bool>("asked");
+        const int qt = int(platform::Platform::AsQtChooses), x11 = int(platform::Platform::X11),
+                  wayland = int(platform::Platform::Wayland);
+        const QList<int> one{1}, two{2};
+        QTest::newRow("the user's choice, even on a scaled Wayland desktop")
+            << true << true << true << true << two << qt << false;
+        QTest::newRow("X11 session") << false << false << true << true << two << x11 << false;
+        QTest::newRow("Wayland without an X display")
+            << false << true << false << true << two << qt << false;
+        QTest::newRow("no display at all") << false << false << false << true << two << qt << false;
+        QTest::newRow("Wayland, every output unscaled")
+            << false << true << true << true << QList<int>{1, 1} << x11 << true;
+        QTest::newRow("Wayland, one output scaled of two")
+            << false << true << true << true << QList<int>{1, 2} << wayland << true;
+        QTest::newRow("Wayland at 1.25, told as 2")
+            << false << true << true << true << two << wayland << true;
+        QTest::newRow("Wayland at 3")
+            << false << true << true << true << QList<int>{3} << wayland << true;
+        QTest::newRow("Wayland, no outputs")
+            << false << true << true << true << QList<int>{} << x11 << true;
+        QTest::newRow("Wayland, compositor tells nothing")
+            << false << true << true << true << QList<int>{-1} << x11 << true;
+        QTest::newRow("Wayland scaled, no Wayland plugin")
+            << false << true << true << false << two << x11 << false;
+    }
+
+    void platformFollowsTheSession()
+    {
+        QFETCH(bool, chosen);
+        QFETCH(bool, wayland);
+        QFETCH(bool, xDisplay);
+        QFETCH(bool, plugin);
+        QFETCH(QList<int>, scales);
+        QFETCH(int, platform);
+        QFETCH(bool, asked);
+        bool compositorAsked = false;
+        platform::Session session;
+        session.platformChosen = chosen;
+        session.wayland = wayland;
+        session.xDisplay = xDisplay;
+        session.waylandPluginInstalled = [plugin] { return plugin; };
+        session.outputScales = [&]() -> std::optional<std::vector<int>> {
+            compositorAsked = true;
+            if (scales == QList<int>{-1})
+                return std::nullopt;
+            return std::vector<int>(scales.begin(), scales.end());
+        };
+        QCOMPARE(int(platform::ChoosePlatformFor(session)), platform);
+        QCOMPARE(compositorAsked, asked);
+    }
 };
 
 QTEST_MAIN(PlatformTest)

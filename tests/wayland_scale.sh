@@ -1,0 +1,76 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# The real program started as a Wayland desktop starts it (WAYLAND_DISPLAY, DISPLAY for
+# XWayland, XDG_SESSION_TYPE=wayland, no QT_QPA_PLATFORM), under a headless weston with
+# XWayland on: with the output at scale 2 it runs natively, its window drawn in buffers
+# of twice the pixels; at scale 1 it runs through X11, where its windows stand at their
+# places. What it does is read from its Wayland protocol log and from the X server.
+set -u
+program=$1
+here=$(dirname "$0")
+. "$here/x_helpers.sh"
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+cleanup() {
+    [ -n "${app:-}" ] && kill "$app" 2>/dev/null
+    [ -n "${compositor:-}" ] && kill "$compositor" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$runtime"
+}
+trap cleanup EXIT
+failures=0
+fail() {
+    echo "FAIL at scale $scale: $*"
+    failures=$((failures + 1))
+}
+
+# start_at SCALE: weston on a socket of its own, and the program as a desktop starts it.
+start_at() {
+    scale=$1
+    socket=wayland-test-$scale
+    log=$runtime/weston-$scale.log
+    XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --scale="$scale" \
+        --width=1024 --height=768 --xwayland --socket="$socket" --idle-time=0 >"$log" 2>&1 &
+    compositor=$!
+    if ! soon "[ -S '$runtime/$socket' ] && grep -q 'xserver listening on display' '$log'" 20; then
+        cat "$log"
+        fail "weston did not start with XWayland"
+        return 1
+    fi
+    display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$log" | head -n 1)
+    trace=$runtime/program-$scale.log
+    env -i PATH="$PATH" HOME="${HOME:-/root}" LANG=C.UTF-8 XDG_RUNTIME_DIR="$runtime" \
+        XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY="$socket" DISPLAY="$display" WAYLAND_DEBUG=1 \
+        "$program" 2>"$trace" &
+    app=$!
+}
+
+stop() {
+    kill "$app" 2>/dev/null
+    wait "$app" 2>/dev/null
+    kill "$compositor" 2>/dev/null
+    wait "$compositor" 2>/dev/null
+    app= compositor=
+}
+
+titled_natively() { grep -q 'xdg_toplevel@[0-9]*\.set_title("色环电阻计算器")' "$trace"; }
+on_x() { [ -n "$(DISPLAY=$display xdotool search --name '^色环电阻计算器$' 2>/dev/null)" ]; }
+
+if start_at 2; then
+    soon titled_natively 20 || fail "no native window titled 色环电阻计算器"
+    grep -q 'wl_surface@[0-9]*\.set_buffer_scale(2)' "$trace" ||
+        fail "the window's buffers are not drawn at scale 2"
+    on_x && fail "the program runs through X11"
+    kill -0 "$app" 2>/dev/null || fail "the program ended"
+    stop
+fi
+
+if start_at 1; then
+    soon on_x 20 || fail "no window titled 色环电阻计算器 on XWayland's display $display"
+    titled_natively && fail "the program runs natively"
+    kill -0 "$app" 2>/dev/null || fail "the program ended"
+    stop
+fi
+
+[ "$failures" -eq 0 ] && echo "PASS: natively at scale 2, through X11 at scale 1"
+[ "$failures" -eq 0 ]

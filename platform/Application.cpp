@@ -8,7 +8,7 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QFileInfo>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -65,15 +65,18 @@ Platform ChoosePlatformFor(const Session &session)
 
 namespace {
 
-// Whether Qt can load its Wayland platform plugin: in its plugin folder, or in one that
-// QT_PLUGIN_PATH adds.
+// Whether Qt can load a Wayland platform plugin: in its plugin folder, or in one that
+// QT_PLUGIN_PATH adds. Its file name has changed between releases (libqwayland-generic.so,
+// libqwayland.so); each starts so.
 bool WaylandPluginInstalled()
 {
     QStringList folders = QString::fromLocal8Bit(qgetenv("QT_PLUGIN_PATH"))
                               .split(QLatin1Char(':'), Qt::SkipEmptyParts);
     folders << QLibraryInfo::path(QLibraryInfo::PluginsPath);
     for (const QString &folder : folders)
-        if (QFileInfo::exists(folder + QStringLiteral("/platforms/libqwayland-generic.so")))
+        if (!QDir(folder + QStringLiteral("/platforms"))
+                 .entryList({QStringLiteral("libqwayland*.so")}, QDir::Files)
+                 .isEmpty())
             return true;
     return false;
 }

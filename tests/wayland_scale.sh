@@ -11,6 +11,8 @@ here=$(dirname "$0")
 . "$here/x_helpers.sh"
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
+# Where XWayland's socket goes; a fresh system may not have made it yet.
+[ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix
 cleanup() {
     [ -n "${app:-}" ] && kill "$app" 2>/dev/null
     [ -n "${compositor:-}" ] && kill "$compositor" 2>/dev/null
@@ -24,20 +26,29 @@ fail() {
     failures=$((failures + 1))
 }
 
+# An X display's socket that was not there before weston started.
+new_x_socket() {
+    ls /tmp/.X11-unix 2>/dev/null | grep -x 'X[0-9]*' | grep -v -x -F -f "$runtime/sockets-before" |
+        head -n 1
+}
+
 # start_at SCALE: weston on a socket of its own, and the program as a desktop starts it.
 start_at() {
     scale=$1
     socket=wayland-test-$scale
     log=$runtime/weston-$scale.log
+    # XWayland's display is the X socket that weston adds (it starts the server itself
+    # only when a client first connects).
+    ls /tmp/.X11-unix >"$runtime/sockets-before" 2>/dev/null
     XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --scale="$scale" \
         --width=1024 --height=768 --xwayland --socket="$socket" --idle-time=0 >"$log" 2>&1 &
     compositor=$!
-    if ! soon "[ -S '$runtime/$socket' ] && grep -q 'xserver listening on display' '$log'" 20; then
+    if ! soon "[ -S '$runtime/$socket' ] && [ -n \"\$(new_x_socket)\" ]" 20; then
         cat "$log"
         fail "weston did not start with XWayland"
         return 1
     fi
-    display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$log" | head -n 1)
+    display=:$(new_x_socket | sed 's/^X//')
     trace=$runtime/program-$scale.log
     env -i PATH="$PATH" HOME="${HOME:-/root}" LANG=C.UTF-8 XDG_RUNTIME_DIR="$runtime" \
         XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY="$socket" DISPLAY="$display" WAYLAND_DEBUG=1 \
@@ -58,7 +69,9 @@ on_x() { [ -n "$(DISPLAY=$display xdotool search --name '^色环电阻计算器$
 
 if start_at 2; then
     soon titled_natively 20 || fail "no native window titled 色环电阻计算器"
-    grep -q 'wl_surface@[0-9]*\.set_buffer_scale(2)' "$trace" ||
+    # Drawn at twice the pixels: a buffer scale of 2, or, where the compositor offers
+    # fractional scales, a preferred scale of 240/120.
+    grep -q -E 'wl_surface@[0-9]+\.set_buffer_scale\(2\)|preferred_scale\(240\)' "$trace" ||
         fail "the window's buffers are not drawn at scale 2"
     on_x && fail "the program runs through X11"
     kill -0 "$app" 2>/dev/null || fail "the program ended"

@@ -9,7 +9,12 @@ resident memory then and two seconds after the map; the ratios are taken within 
 and their medians reported, so that the machine's drifting load falls on all alike.
 BENCH_PIN, a command such as "taskset -c 1", runs each launch on a core of its own;
 BENCH_VERBOSE prints every round. Then the processor time the calculator takes while the
-About credit scrolls."""
+About credit scrolls.
+
+With --wayland-probe PROGRAM PROBE, run on a Wayland session with XWayland (WAYLAND_DISPLAY
+and DISPLAY set): the calculator as a desktop starts it there, asking the compositor for
+its outputs' scales before it starts through X11, against the same with QT_QPA_PLATFORM=xcb,
+which asks nothing; in shuffled pairs, with the medians of the ratios within pairs."""
 import os
 import random
 import statistics
@@ -18,7 +23,6 @@ import sys
 import tempfile
 import time
 
-program, floor, bare, probe = sys.argv[1:5]
 PIN = os.environ.get("BENCH_PIN", "").split()
 rounds = int(os.environ.get("BENCH_ROUNDS", "30"))
 scroll_seconds = float(os.environ.get("BENCH_SCROLL_SECONDS", "30"))
@@ -26,11 +30,11 @@ MEASURES = (("launch to first window mapped", "ms"), ("launch to first complete 
             ("peak memory by then", "MiB"), ("peak memory 2 s after the map", "MiB"))
 
 
-def launch(binary):
+def launch(binary, probe, extra=None):
     """Milliseconds to the first map and to the first complete paint, and MiB at its peak
     then and two seconds after the map."""
     with tempfile.NamedTemporaryFile(mode="r") as out:
-        env = dict(os.environ, LD_PRELOAD=probe, BENCH_OUT=out.name)
+        env = dict(os.environ, LD_PRELOAD=probe, BENCH_OUT=out.name, **(extra or {}))
         start = time.time_ns()
         subprocess.run(PIN + [binary], env=env, check=True, timeout=60,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -44,7 +48,7 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
-def scrolling_load():
+def scrolling_load(program):
     process = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
@@ -63,35 +67,59 @@ def scrolling_load():
         process.wait()
 
 
-samples = {program: [], floor: [], bare: []}
-for binary in samples:  # once each to warm the caches, not counted
-    launch(binary)
-for _ in range(rounds):
-    order = list(samples)
-    random.shuffle(order)
-    for binary in order:
-        samples[binary].append(launch(binary))
+def wayland_probe(program, probe):
+    ways = {"asks the compositor": {}, "QT_QPA_PLATFORM=xcb": {"QT_QPA_PLATFORM": "xcb"}}
+    samples = {way: [] for way in ways}
+    for way in ways:  # once each to warm the caches, not counted
+        launch(program, probe, ways[way])
+    for _ in range(rounds):
+        order = list(ways)
+        random.shuffle(order)
+        for way in order:
+            samples[way].append(launch(program, probe, ways[way]))
+    asking, told = samples["asks the compositor"], samples["QT_QPA_PLATFORM=xcb"]
+    print("| measure (%d pairs) | asking the compositor | QT_QPA_PLATFORM=xcb | ratio |" % rounds)
+    print("|---|---|---|---|")
+    for i, (what, unit) in enumerate(MEASURES):
+        print("| %s | %.1f %s | %.1f %s | %.3f |"
+              % (what, statistics.median(s[i] for s in asking), unit,
+                 statistics.median(s[i] for s in told), unit,
+                 statistics.median(a[i] / b[i] for a, b in zip(asking, told))))
 
 
-def median(binary, i):
-    return statistics.median(s[i] for s in samples[binary])
+def compare(program, floor, bare, probe):
+    samples = {program: [], floor: [], bare: []}
+    for binary in samples:  # once each to warm the caches, not counted
+        launch(binary, probe)
+    for _ in range(rounds):
+        order = list(samples)
+        random.shuffle(order)
+        for binary in order:
+            samples[binary].append(launch(binary, probe))
+
+    def median(binary, i):
+        return statistics.median(s[i] for s in samples[binary])
+
+    def ratio(a, b, i):
+        return statistics.median(x[i] / y[i] for x, y in zip(samples[a], samples[b]))
+
+    if os.environ.get("BENCH_VERBOSE"):
+        for ours, look, plain in zip(samples[program], samples[floor], samples[bare]):
+            print("  ".join("%.1f %.1f %.1f" % (ours[i], look[i], plain[i]) for i in range(4)))
+    scroll = scrolling_load(program)
+    print("| measure (%d rounds) | calculator | floor of its look | bare Qt window "
+          "| calculator / floor | floor / bare | target |" % rounds)
+    print("|---|---|---|---|---|---|---|")
+    for i, (what, unit) in enumerate(MEASURES):
+        target = "" if i == 1 else "≤ 1.03"
+        print("| %s | %.1f %s | %.1f %s | %.1f %s | %.3f | %.3f | %s |"
+              % (what, median(program, i), unit, median(floor, i), unit, median(bare, i), unit,
+                 ratio(program, floor, i), ratio(floor, bare, i), target))
+    print("| processor while the credit scrolls (%.0f s) | %.1f %% of a core | | | | | ≤ 3 %% |"
+          % (scroll_seconds, scroll))
 
 
-def ratio(a, b, i):
-    return statistics.median(x[i] / y[i] for x, y in zip(samples[a], samples[b]))
-
-
-if os.environ.get("BENCH_VERBOSE"):
-    for ours, look, plain in zip(samples[program], samples[floor], samples[bare]):
-        print("  ".join("%.1f %.1f %.1f" % (ours[i], look[i], plain[i]) for i in range(4)))
-scroll = scrolling_load()
-print("| measure (%d rounds) | calculator | floor of its look | bare Qt window "
-      "| calculator / floor | floor / bare | target |" % rounds)
-print("|---|---|---|---|---|---|---|")
-for i, (what, unit) in enumerate(MEASURES):
-    target = "" if i == 1 else "≤ 1.03"
-    print("| %s | %.1f %s | %.1f %s | %.1f %s | %.3f | %.3f | %s |"
-          % (what, median(program, i), unit, median(floor, i), unit, median(bare, i), unit,
-             ratio(program, floor, i), ratio(floor, bare, i), target))
-print("| processor while the credit scrolls (%.0f s) | %.1f %% of a core | | | | | ≤ 3 %% |"
-      % (scroll_seconds, scroll))
+if sys.argv[1] == "--wayland-probe":
+    wayland_probe(*sys.argv[2:4])
+else:
+    compare(*sys.argv[1:5])

@@ -6,11 +6,13 @@
 # complete paint, and the peak memory then and two seconds after the map, in rounds
 # shuffled within each (BENCH_ROUNDS, 30 by default); then the processor time while the
 # About credit scrolls (BENCH_SCROLL_SECONDS, 30). Prints a table of medians of the
-# ratios within rounds.
+# ratios within rounds. Then, under a headless weston with XWayland, what asking the
+# compositor for its outputs' scales adds to the calculator's start-up on a Wayland
+# session, in shuffled pairs against the same start told to use X11.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth xdotool
+ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth xdotool weston xwayland
 cmake --preset default >/dev/null
 cmake --build --preset default --target resistor-calculator bench_floor_window \
     bench_bare_window bench_first_paint_probe
@@ -21,7 +23,23 @@ if [ "$(nproc)" -ge 2 ]; then
     pin=(taskset -c 0)
     export BENCH_PIN="taskset -c 1"
 fi
-exec "${pin[@]}" scripts/virtual-x.sh 1024x768 /usr/bin/python3 bench/measure.py \
+probe=$PWD/build/bench/libbench_first_paint_probe.so
+"${pin[@]}" scripts/virtual-x.sh 1024x768 /usr/bin/python3 bench/measure.py \
     "$PWD/build/resistor-calculator" "$PWD/build/bench/bench_floor_window" \
-    "$PWD/build/bench/bench_bare_window" \
-    "$PWD/build/bench/libbench_first_paint_probe.so"
+    "$PWD/build/bench/bench_bare_window" "$probe"
+
+# What the question to a Wayland compositor costs at start-up: on a Wayland session with
+# XWayland whose one output does not scale, so that either way the program ends on X11.
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+XDG_RUNTIME_DIR=$runtime "${pin[@]}" weston --backend=headless-backend.so --xwayland \
+    --socket=bench --idle-time=0 >"$runtime/weston.log" 2>&1 &
+compositor=$!
+trap 'kill "$compositor" 2>/dev/null; wait; rm -rf "$runtime"' EXIT
+for _ in $(seq 100); do
+    grep -q 'xserver listening on display' "$runtime/weston.log" && break
+    sleep 0.1
+done
+display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$runtime/weston.log")
+XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=bench DISPLAY=$display XDG_SESSION_TYPE=wayland \
+    /usr/bin/python3 bench/measure.py --wayland-probe "$PWD/build/resistor-calculator" "$probe"

@@ -4,7 +4,8 @@
 # XWayland, XDG_SESSION_TYPE=wayland, no QT_QPA_PLATFORM), under a headless weston with
 # XWayland on: with the output at scale 2 it runs natively, its window drawn in buffers
 # of twice the pixels; at scale 1 it runs through X11, where its windows stand at their
-# places. What it does is read from its Wayland protocol log and from the X server.
+# places, and so it does when the compositor it is told of takes the connection and never
+# answers. What it does is read from its Wayland protocol log and from the X server.
 set -u
 program=$1
 here=$(dirname "$0")
@@ -82,8 +83,31 @@ if start_at 1; then
     soon on_x 20 || fail "no window titled 色环电阻计算器 on XWayland's display $display"
     titled_natively && fail "the program runs natively"
     kill -0 "$app" 2>/dev/null || fail "the program ended"
+    kill "$app" 2>/dev/null
+    wait "$app" 2>/dev/null
+
+    # A compositor that takes the connection and never answers: the program gives up on
+    # it and starts through X11 all the same.
+    scale=silent
+    python3 -c '
+import socket, sys, time
+server = socket.socket(socket.AF_UNIX)
+server.bind(sys.argv[1])
+server.listen()
+clients = []
+while True:
+    clients.append(server.accept()[0])
+' "$runtime/silent" &
+    silent=$!
+    soon "[ -S '$runtime/silent' ]" 5 || fail "the silent compositor did not start"
+    env -i PATH="$PATH" HOME="${HOME:-/root}" LANG=C.UTF-8 XDG_RUNTIME_DIR="$runtime" \
+        XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=silent DISPLAY="$display" "$program" 2>/dev/null &
+    app=$!
+    soon on_x 10 || fail "no window on XWayland's display $display past a silent compositor"
+    kill "$silent" 2>/dev/null
     stop
 fi
 
-[ "$failures" -eq 0 ] && echo "PASS: natively at scale 2, through X11 at scale 1"
+[ "$failures" -eq 0 ] &&
+    echo "PASS: natively at scale 2, through X11 at scale 1 and past a silent compositor"
 [ "$failures" -eq 0 ]

@@ -65,17 +65,23 @@ stop() {
     app= compositor=
 }
 
-titled_natively() { grep -q 'xdg_toplevel@[0-9]*\.set_title("色环电阻计算器")' "$trace"; }
+# The protocol log names an object interface@id, or interface#id from libwayland 1.22 on.
+titled_natively() { grep -q -E 'xdg_toplevel[@#][0-9]+\.set_title\("色环电阻计算器"\)' "$trace"; }
 on_x() { [ -n "$(DISPLAY=$display xdotool search --name '^色环电阻计算器$' 2>/dev/null)" ]; }
 
 if start_at 2; then
     soon titled_natively 20 || fail "no native window titled 色环电阻计算器"
     # Drawn at twice the pixels: a buffer scale of 2, or, where the compositor offers
     # fractional scales, a preferred scale of 240/120.
-    grep -q -E 'wl_surface@[0-9]+\.set_buffer_scale\(2\)|preferred_scale\(240\)' "$trace" ||
+    grep -q -E 'wl_surface[@#][0-9]+\.set_buffer_scale\(2\)|preferred_scale\(240\)' "$trace" ||
         fail "the window's buffers are not drawn at scale 2"
     on_x && fail "the program runs through X11"
     kill -0 "$app" 2>/dev/null || fail "the program ended"
+    if [ "$failures" -gt 0 ]; then
+        echo "-- what the program said and asked of the compositor:"
+        grep -v -E '^\[' "$trace" | tail -n 10
+        grep -E 'set_title|buffer_scale|preferred_scale|wl_output' "$trace" | head -n 10
+    fi
     stop
 fi
 

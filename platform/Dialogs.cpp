@@ -5,6 +5,7 @@
 #include "Form.h"
 
 #include <QApplication>
+#include <QBasicTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -18,8 +19,12 @@ namespace {
 // main window rather than over whichever window happens to be active, frame and all. Qt
 // would place a box without a parent by rules of its own, and a window manager adds the
 // frame only once the box is mapped; so the box goes where its frame will be centred,
-// taking the frame to be like the program's other windows', and moves once more only if
-// the real one turns out otherwise.
+// taking the frame to be like the program's other windows', and moves again once the real
+// frame is known. A window manager may also place the box by rules of its own while it
+// maps it, after the box asked to stand elsewhere, and let that request go; and Qt may
+// take the box to stand where it asked before the window manager has answered. So for
+// its first second on the screen the box looks again at each move and resize and every
+// few milliseconds; after that it stays wherever the user moves it.
 class CentredBox : public QMessageBox
 {
 public:
@@ -35,22 +40,49 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event);
-        framed_ = false;
-        Centre(LikelyFrame());
+        looks_ = 0;
+        settle_.start(SettleInterval, this);
+        Place();
     }
 
     void moveEvent(QMoveEvent *event) override
     {
         QMessageBox::moveEvent(event);
-        // The window manager has framed the box: now its frame is known.
-        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-        if (!framed_ && !frame.isNull()) {
-            framed_ = true;
-            Centre(frame);
+        Place();
+    }
+
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QMessageBox::resizeEvent(event);
+        Place();
+    }
+
+    void timerEvent(QTimerEvent *event) override
+    {
+        if (event->timerId() != settle_.timerId()) {
+            QMessageBox::timerEvent(event);
+            return;
         }
+        if (++looks_ > SettleLooks)
+            settle_.stop();
+        else
+            Place();
     }
 
 private:
+    static constexpr int SettleInterval = 25; // milliseconds
+    static constexpr int SettleLooks = 40;
+
+    // While the box settles: centres it with its frame once the window manager has framed
+    // it, and with the likely frame until then.
+    void Place()
+    {
+        if (!settle_.isActive() || !isVisible() || !windowHandle())
+            return;
+        const QMargins frame = windowHandle()->frameMargins();
+        Centre(frame.isNull() ? LikelyFrame() : frame);
+    }
+
     // The frame of another of the program's windows on the screen, if any has one.
     static QMargins LikelyFrame()
     {
@@ -82,11 +114,13 @@ private:
         QRect outer(QPoint(), size().grownBy(frame));
         outer.moveCenter(screen->availableGeometry().center());
         const QPoint inner = outer.topLeft() + QPoint(frame.left(), frame.top());
-        if (windowHandle()->position() != inner)
+        // Compared with where the box really is, which the window manager may have changed.
+        if (geometry().topLeft() != inner)
             windowHandle()->setPosition(inner);
     }
 
-    bool framed_ = false;
+    int looks_ = 0;
+    QBasicTimer settle_;
 };
 
 void ShowBox(QMessageBox::Icon icon, const QString &text)

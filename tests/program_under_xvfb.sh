@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Starts the real program in a virtual X server, bare or under a window manager (the
 # second argument, such as openbox), and uses it as a person would. Everywhere: its
-# window appears under its caption with the About window hidden, the message for two black
-# leading bands stands in the middle of the screen, frame and all, and Close ends the
+# window appears under its caption with the About window hidden, the messages for a typed
+# value three bands cannot show (several lines, the program's first box) and for two black
+# leading bands stand in the middle of the screen, frame and all, and Close ends the
 # program with status 0. Under a window manager also: both windows' frames stand at their
 # stored places, the main window carries its icon, the About window comes to the front
 # with the focus, closing it through the window manager only hides it, and closing the
@@ -81,22 +82,32 @@ if [ -n "$manager" ]; then
     stays 'kill -0 "$pid" 2>/dev/null' || fail "closing the About window ended the program"
 fi
 
+# A message box captioned 电阻计算器 is up; it must come to stand in the middle, frame
+# and all, once it is framed and has laid out its text, stay there, and go with Return.
+message_centred() {
+    box=$(timeout 10 xdotool search --sync --onlyvisible --name '^电阻计算器$' | head -n 1)
+    [ -n "$box" ] || fail "no message box captioned 电阻计算器 for $1"
+    soon 'centred "$box"' ||
+        fail "the message box for $1 is centred $off_x, $off_y px away from the screen's centre"
+    stays 'centred "$box"' ||
+        fail "the message box for $1 moved $off_x, $off_y px away from the screen's centre"
+    xdotool key Return
+    soon '[ -z "$(xdotool search --onlyvisible --name "^电阻计算器$")" ]' ||
+        fail "Return did not dismiss the message box for $1"
+}
+
+# A typed value three bands cannot show: the program's first message box, of several lines.
+click 436 296
+xdotool type --delay 100 103
+xdotool key Return
+message_centred "the value 103"
+
 # Black, black, brown, then compute.
 pick 276 150 End Return || fail "the first list did not open and close"
 pick 412 150 End Return || fail "the second list did not open and close"
 pick 540 150 Home Return || fail "the third list did not open and close"
 click 300 460
-
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^电阻计算器$' | head -n 1)
-[ -n "$box" ] || fail "no message box captioned 电阻计算器"
-# The box is placed once it is framed; it must come to stand in the middle, and stay.
-soon 'centred "$box"' ||
-    fail "the message box's frame is centred $off_x, $off_y px away from the screen's centre"
-stays 'centred "$box"' ||
-    fail "the message box moved $off_x, $off_y px away from the screen's centre"
-xdotool key Return
-soon '[ -z "$(xdotool search --onlyvisible --name "^电阻计算器$")" ]' ||
-    fail "Return did not dismiss the message box"
+message_centred "two black leading bands"
 
 if [ -n "$manager" ]; then
     wmctrl -i -c "$window" # closing the main window through the window manager

@@ -96,7 +96,7 @@ if start_at 1; then
     # it and starts through X11 all the same.
     scale=silent
     python3 -c '
-import socket, sys, time
+import socket, sys
 server = socket.socket(socket.AF_UNIX)
 server.bind(sys.argv[1])
 server.listen()

@@ -63,6 +63,20 @@ def text_of(node):
         return None
 
 
+def expect_reading(lists, result, how, colours, text=None, description=None):
+    """Checks that HOW chose COLOURS in the lists and, where given, what the result box
+    then reads and how it is described."""
+    check(wait_for(lambda: [text_of(n) for n in lists] == colours) is not None,
+          "%s chooses %s: %s" % (how, ", ".join(colours), [text_of(n) for n in lists]))
+    if text is not None:
+        check(wait_for(lambda: text_of(result) == text) is not None,
+              "after %s the result box reads %s: %r" % (how, text, text_of(result)))
+    if description is not None:
+        check(wait_for(lambda: result.description == description) is not None,
+              "after %s the result box is described as %s: %r"
+              % (how, description, result.description))
+
+
 def xdotool(*args):
     subprocess.run(["xdotool", *args], check=True)
 
@@ -143,13 +157,8 @@ try:
     click(256 + 20, 136 + 8)
     xdotool("key", "Escape")
     xdotool("key", "4", "Tab", "Tab", "7", "Tab", "5", "shift+Tab", "shift+Tab", "Return")
-    chosen = wait_for(lambda: [text_of(n) for n in lists] == ["黄色", "紫色", "绿色"])
-    check(chosen is not None,
-          "digits choose yellow, violet, green: %s" % [text_of(n) for n in lists])
-    check(wait_for(lambda: text_of(result) == "4700(K)") is not None,
-          "the result box reads 4700(K): %r" % text_of(result))
-    check(wait_for(lambda: result.description == "4.7 兆欧") is not None,
-          "the result box is described as 4.7 兆欧: %r" % result.description)
+    expect_reading(lists, result, "4, 7, 5 as digits", ["黄色", "紫色", "绿色"],
+                   "4700(K)", "4.7 兆欧")
 
     # A value typed as real keys into the result box, over its selected text, then
     # Return: the lists take its colours and the box its reading. Then one full-width, as
@@ -158,18 +167,11 @@ try:
     xdotool("key", "ctrl+a")
     xdotool("type", "--delay", "100", "2k2")
     xdotool("key", "Return")
-    chosen = wait_for(lambda: [text_of(n) for n in lists] == ["红色", "红色", "红色"])
-    check(chosen is not None,
-          "typing 2k2 chooses red, red, red: %s" % [text_of(n) for n in lists])
-    check(wait_for(lambda: text_of(result) == "2200") is not None,
-          "the result box reads 2200: %r" % text_of(result))
-    check(wait_for(lambda: result.description == "2.2 千欧") is not None,
-          "the result box is described as 2.2 千欧: %r" % result.description)
+    expect_reading(lists, result, "typing 2k2", ["红色", "红色", "红色"], "2200", "2.2 千欧")
     xdotool("type", "--delay", "100", "６８ｋ")
     xdotool("key", "Return")
-    chosen = wait_for(lambda: [text_of(n) for n in lists] == ["篮色", "灰色", "橙色"])
-    check(chosen is not None,
-          "typing ６８ｋ chooses blue (篮色 in the first list), grey, orange: %s" % [text_of(n) for n in lists])
+    # Blue is 篮色 in the first list.
+    expect_reading(lists, result, "typing ６８ｋ", ["篮色", "灰色", "橙色"])
 finally:
     process.terminate()
     process.wait(timeout=10)

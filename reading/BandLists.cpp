@@ -3,17 +3,14 @@
 
 #include "ColourCode.h"
 
-#include <vector>
+#include <optional>
 
 namespace reading {
 
 int RowOfDigit(int digit)
 {
-    const std::vector<Colour> colours = ColoursOf(Role::Digit);
-    for (std::size_t row = 0; row < colours.size(); ++row)
-        if (MeaningOf(colours[row]).digit == digit)
-            return static_cast<int>(row);
-    return -1;
+    const std::optional<Colour> colour = ColourFor(Role::Digit, digit, FewestBands);
+    return colour ? *RowOf(Role::Digit, *colour, FewestBands) : -1;
 }
 
 std::string BandName(std::string_view item)

@@ -65,8 +65,8 @@ inline constexpr BandItems MultiplierItems{
 
 // The row of each list that stands for a digit from 0 to 9, the same in all three: the
 // digit is the band's value, the multiplier's power of ten. The lists offer the colours in
-// the colour code's order (ColoursOf), brown first and black last, so black (0) is row 9,
-// brown (1) row 0 and white (9) row 8. -1 for any other number.
+// the colour code's order (ColoursOf, three bands), brown first and black last, so black (0) is row
+// 9, brown (1) row 0 and white (9) row 8. -1 for any other number.
 int RowOfDigit(int digit);
 
 // The colour's name: the start of an item, up to the first space or backslash, which is

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "BandReading.h"
 
+#include "Messages.h"
 #include "StandardSeries.h"
 
 #include <string_view>
@@ -9,21 +10,13 @@ namespace reading {
 
 namespace {
 
-constexpr std::string_view NoBreakSpace = "\u00A0";
-
-// A resistor of four bands or more never starts with black: its first band is the first
-// significant digit and the makers leave no leading zero there. Three bands keep the
-// calculator's old rule, which turns away only the first two both black.
-const std::string FirstBandBlack = "第一色环不可能为黑色";
-const std::string LeadingBandsBlack = "第一和第二色环不可能都为黑色";
-
 // The finest tolerance, in hundredths of a percent, that a backwards reading may carry to
 // be worth a warning: the finer ones are precision parts, rare enough that bands landing
 // on one by chance are no real alternative.
 constexpr int FinestLikelyTolerance = 50;
 
 // What the bands give, each taken in its place.
-struct Decoded
+struct BandValue
 {
     std::string digits;
     int power = 0;
@@ -31,41 +24,41 @@ struct Decoded
     std::optional<int> coefficient;
 };
 
-// Nothing for a count the colour code has no roles for, or a band whose colour means
-// nothing in its place.
-std::optional<Decoded> Decode(const std::vector<Colour> &bands)
+// Nothing for a count the colour code has no roles for, or a band whose colour its place
+// does not offer.
+std::optional<BandValue> ValueOfBands(const std::vector<Colour> &bands)
 {
-    const std::vector<Role> roles =
-        bands.size() > MostBands ? std::vector<Role>{} : RolesOf(static_cast<int>(bands.size()));
+    const int count = bands.size() > MostBands ? 0 : static_cast<int>(bands.size());
+    const std::vector<Role> roles = RolesOf(count);
     if (roles.empty())
         return std::nullopt;
-    Decoded decoded;
+    BandValue value;
     for (std::size_t i = 0; i < roles.size(); ++i) {
-        if (!RowOf(roles[i], bands[i]))
+        if (!RowOf(roles[i], bands[i], count))
             return std::nullopt;
-        const ColourMeaning &meaning = MeaningOf(bands[i]);
+        const int meaning = *MeaningIn(roles[i], bands[i]);
         switch (roles[i]) {
         case Role::Digit:
-            decoded.digits += static_cast<char>('0' + *meaning.digit);
+            value.digits += static_cast<char>('0' + meaning);
             break;
         case Role::Multiplier:
-            decoded.power = *meaning.power;
+            value.power = meaning;
             break;
         case Role::Tolerance:
-            decoded.tolerance = meaning.tolerance;
+            value.tolerance = meaning;
             break;
         case Role::Coefficient:
-            decoded.coefficient = meaning.coefficient;
+            value.coefficient = meaning;
             break;
         }
     }
-    return decoded;
+    return value;
 }
 
 // The result box's notation: the digits and the multiplier's zeros, of which six make
 // "(M)" and three "(K)", so the digits always stay whole; below one, a point set into the
 // digits, every digit kept.
-std::string Shown(const std::string &digits, int power)
+std::string ResultBoxText(const std::string &digits, int power)
 {
     if (power < 0) {
         const std::size_t places = static_cast<std::size_t>(-power);
@@ -84,7 +77,7 @@ std::string Shown(const std::string &digits, int power)
 // "10 kΩ ±1 %（9.9 kΩ～10.1 kΩ）". A tolerance in hundredths of a percent is so many
 // ten-thousandths of the value, so counted in ten-thousandths of the digits' unit both
 // limits are whole numbers: nothing is rounded.
-std::string ToleranceLine(const Decoded &read)
+std::string ToleranceLine(const BandValue &read)
 {
     const long long value = std::stoll(read.digits);
     const long long whole = value * 10000, spread = value * *read.tolerance;
@@ -94,7 +87,7 @@ std::string ToleranceLine(const Decoded &read)
            WrittenOhms(std::to_string(whole + spread), power) + "）";
 }
 
-bool IsStandard(const Decoded &read)
+bool IsStandard(const BandValue &read)
 {
     return JudgeStandard(read.digits, read.power, read.tolerance).standard;
 }
@@ -103,41 +96,46 @@ bool IsStandard(const Decoded &read)
 // each band meaning something in its new place, no black first band, a tolerance that
 // common parts carry, and a standard value. A complete sentence, since a screen reader
 // hears it after the value.
-std::string Reversed(const std::vector<Colour> &bands, const Decoded &forward)
+std::string Reversed(const std::vector<Colour> &bands, const BandValue &forward, Chosen chosen)
 {
     if (!forward.tolerance)
         return {};
     const std::vector<Colour> backwards(bands.rbegin(), bands.rend());
     if (backwards == bands)
         return {};
-    const std::optional<Decoded> other = Decode(backwards);
+    const std::optional<BandValue> other = ValueOfBands(backwards);
     if (!other || backwards.front() == Colour::Black || *other->tolerance < FinestLikelyTolerance ||
         !IsStandard(*other))
         return {};
     const std::string reading = "反向读：" + WrittenOhms(other->digits, other->power) + " " +
                                 WrittenTolerance(*other->tolerance);
-    // Where both readings are standard values, only the resistor itself tells: its
-    // tolerance band stands apart from the others.
+    // Only the resistor itself tells which end is which: its tolerance band stands apart
+    // from the others.
+    const std::string byTheGap = "误差环前的间隔较宽，请据此确认读向。";
     if (IsStandard(forward))
-        return reading + "，同样是标准值；误差环前的间隔较宽，请据此确认读向。";
+        return reading + "，同样是标准值；" + byTheGap;
+    // Bands a typed value chose stand for that value, standard or not: whoever typed it
+    // knows what they hold, so the other reading is only named.
+    if (chosen == Chosen::ByValue)
+        return reading + "，是标准值；" + byTheGap;
     return reading + "，是标准值，更可能是正确的读法。";
 }
 
 } // namespace
 
-std::optional<BandReading> ReadBands(const std::vector<Colour> &bands)
+std::optional<BandReading> ReadBands(const std::vector<Colour> &bands, Chosen chosen)
 {
-    const std::optional<Decoded> read = Decode(bands);
+    const std::optional<BandValue> read = ValueOfBands(bands);
     if (!read)
         return std::nullopt;
 
     BandReading reading;
-    const bool threeBands = bands.size() == 3;
-    if (!threeBands && bands.front() == Colour::Black) {
+    const bool blackFirst = BlackFirstAllowed(static_cast<int>(bands.size()));
+    if (!blackFirst && bands.front() == Colour::Black) {
         reading.message = FirstBandBlack;
         return reading;
     }
-    if (threeBands && read->digits == "00") {
+    if (blackFirst && read->digits.find_first_not_of('0') == std::string::npos) {
         reading.message = LeadingBandsBlack;
         return reading;
     }
@@ -146,18 +144,17 @@ std::optional<BandReading> ReadBands(const std::vector<Colour> &bands)
     reading.power = read->power;
     reading.tolerance = read->tolerance;
     reading.coefficient = read->coefficient;
-    reading.shown = Shown(read->digits, read->power);
-    // The three-band lists give black in the first place as a space, which the result box
-    // keeps in front of a whole number of ohms.
-    if (threeBands && read->digits.front() == '0' && read->power >= 0)
+    reading.shown = ResultBoxText(read->digits, read->power);
+    // The old lists give black in the first place as a space, which the result box keeps in
+    // front of the number, as ReadResistance shows it.
+    if (blackFirst && read->digits.front() == '0')
         reading.shown.front() = ' ';
     if (read->tolerance)
         reading.toleranceLines = ToleranceLine(*read);
     if (read->coefficient)
-        reading.toleranceLines +=
-            "\n" + std::to_string(*read->coefficient) + std::string(NoBreakSpace) + "ppm/K";
+        reading.toleranceLines += "\n" + WrittenCoefficient(*read->coefficient);
     reading.described = Conventional(read->digits, read->power, read->tolerance);
-    reading.reversed = Reversed(bands, *read);
+    reading.reversed = Reversed(bands, *read, chosen);
     return reading;
 }
 

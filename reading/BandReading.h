@@ -25,10 +25,10 @@ struct BandReading
     // bands give ("4.7", "0.47", "1.00", "0.010"). With three bands a black first band
     // is a space in front of a whole number, " 2000", as ReadResistance shows it.
     std::string shown;
-    // Instead of a reading: why these bands are no resistor, for a message box:
-    // "第一色环不可能为黑色" for a black first band of four to six bands,
-    // "第一和第二色环不可能都为黑色" for the first two of three both black. Every other
-    // field is then empty. Empty otherwise.
+    // Instead of a reading: why these bands are no resistor, for a message box (the texts
+    // of Messages.h): FirstBandBlack for a black first band of four to six bands,
+    // LeadingBandsBlack for the first two of three both black. Every other field is then
+    // empty. Empty otherwise.
     std::string message;
     // The tolerance in hundredths of a percent and the temperature coefficient in ppm/K,
     // where the count has those bands.
@@ -36,8 +36,8 @@ struct BandReading
     std::optional<int> coefficient;
     // Under the result, where the count has a tolerance: the value as people write it with
     // its tolerance and the range it allows, exactly, "10 kΩ ±1 %（9.9 kΩ～10.1 kΩ）";
-    // with six bands a second line, "100 ppm/K" (after "\n"). No-break spaces stand
-    // before each unit, as in WrittenOhms. Empty with three bands.
+    // with six bands a second line, "100 ppm/K" (after "\n", as WrittenCoefficient writes
+    // it). No-break spaces stand before each unit and "%". Empty with three bands.
     std::string toleranceLines;
     // The value as people write and say it, and its standard series judged by the
     // tolerance (E24 and coarser for two digits; E48, E96, E192 as the tolerance asks).
@@ -46,14 +46,22 @@ struct BandReading
     // its place, no black first band, a tolerance of ±0.5 % or wider, a standard value),
     // one sentence that a screen reader can say after `described.spoken`:
     // "反向读：120 Ω ±1 %，同样是标准值；误差环前的间隔较宽，请据此确认读向。" where both
-    // readings are standard, "反向读：…，是标准值，更可能是正确的读法。" where only the
-    // backwards one is. Empty otherwise: with three bands, with bands that read the same
-    // both ways, and with a `message`.
+    // readings are standard; where only the backwards one is, bands chosen by hand add
+    // "，是标准值，更可能是正确的读法。", bands a typed value chose "，是标准值；误差环前的
+    // 间隔较宽，请据此确认读向。", no verdict on a value someone meant. Empty otherwise:
+    // with three bands, with bands that read the same both ways, and with a `message`.
     std::string reversed;
 };
 
+// Who chose the bands: someone picking colours off a resistor in their hand, or the value
+// they typed, which the bands then only show.
+enum class Chosen { ByHand, ByValue };
+
 // Reads `bands`, given in reading order: three to six colours, each one that its place
-// offers (ColoursOf(RolesOf(count)[i])). Nothing for anything else; nothing throws.
-std::optional<BandReading> ReadBands(const std::vector<Colour> &bands);
+// offers on a resistor of that count (ColoursOf(RolesOf(count)[i], count)), so three bands
+// with a gold, silver or pink multiplier are nothing. Nothing for anything else; nothing
+// throws. `chosen` changes only what `reversed` says.
+std::optional<BandReading> ReadBands(const std::vector<Colour> &bands,
+                                     Chosen chosen = Chosen::ByHand);
 
 } // namespace reading

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ColourCode.h"
 
+#include "Messages.h"
+
 #include <algorithm>
 #include <array>
 
@@ -37,19 +39,11 @@ constexpr std::array<Colour, 13> ListOrder{
     Colour::Blue,  Colour::Violet, Colour::Grey,   Colour::White,  Colour::Black,
     Colour::Gold,  Colour::Silver, Colour::Pink};
 
-bool Has(Role role, const ColourMeaning &meaning)
+// A resistor without a tolerance band is read with the calculator's old three lists: a
+// black first band allowed, and only whole multipliers, black ×1 to white ×10⁹.
+bool KeepsOldLists(const std::vector<Role> &roles)
 {
-    switch (role) {
-    case Role::Digit:
-        return meaning.digit.has_value();
-    case Role::Multiplier:
-        return meaning.power.has_value();
-    case Role::Tolerance:
-        return meaning.tolerance.has_value();
-    case Role::Coefficient:
-        return meaning.coefficient.has_value();
-    }
-    return false;
+    return !roles.empty() && std::find(roles.begin(), roles.end(), Role::Tolerance) == roles.end();
 }
 
 } // namespace
@@ -76,22 +70,64 @@ std::vector<Role> RolesOf(int count)
     }
 }
 
-std::vector<Colour> ColoursOf(Role role)
+std::optional<int> MeaningIn(Role role, Colour colour)
 {
+    const ColourMeaning &meaning = MeaningOf(colour);
+    switch (role) {
+    case Role::Digit:
+        return meaning.digit;
+    case Role::Multiplier:
+        return meaning.power;
+    case Role::Tolerance:
+        return meaning.tolerance;
+    case Role::Coefficient:
+        return meaning.coefficient;
+    }
+    return std::nullopt;
+}
+
+bool BlackFirstAllowed(int count)
+{
+    return KeepsOldLists(RolesOf(count));
+}
+
+std::vector<Colour> ColoursOf(Role role, int count)
+{
+    const std::vector<Role> roles = RolesOf(count);
+    if (std::find(roles.begin(), roles.end(), role) == roles.end())
+        return {};
+    const bool wholeOnly = role == Role::Multiplier && KeepsOldLists(roles);
     std::vector<Colour> colours;
     for (const Colour colour : ListOrder)
-        if (Has(role, MeaningOf(colour)))
-            colours.push_back(colour);
+        if (const std::optional<int> meaning = MeaningIn(role, colour))
+            if (!wholeOnly || *meaning >= 0)
+                colours.push_back(colour);
     return colours;
 }
 
-std::optional<int> RowOf(Role role, Colour colour)
+std::optional<int> RowOf(Role role, Colour colour, int count)
 {
-    const std::vector<Colour> colours = ColoursOf(role);
+    const std::vector<Colour> colours = ColoursOf(role, count);
     const auto at = std::find(colours.begin(), colours.end(), colour);
     if (at == colours.end())
         return std::nullopt;
     return static_cast<int>(at - colours.begin());
+}
+
+std::optional<Colour> ColourFor(Role role, int number, int count)
+{
+    for (const Colour colour : ColoursOf(role, count))
+        if (MeaningIn(role, colour) == number)
+            return colour;
+    return std::nullopt;
+}
+
+std::string CountName(int count)
+{
+    static constexpr std::string_view Names[] = {"三色环", "四色环", "五色环", "六色环"};
+    if (count < FewestBands || count > MostBands)
+        return {};
+    return std::string(Names[count - FewestBands]);
 }
 
 std::string WrittenTolerance(int hundredths)
@@ -101,27 +137,32 @@ std::string WrittenTolerance(int hundredths)
         number += fraction < 10 ? ".0" : ".";
         number += std::to_string(fraction % 10 == 0 ? fraction / 10 : fraction);
     }
-    return "±" + number + "\u00A0%";
+    return "±" + number + std::string(NoBreakSpace) + "%";
+}
+
+std::string WrittenCoefficient(int ppm)
+{
+    return std::to_string(ppm) + std::string(NoBreakSpace) + "ppm/K";
 }
 
 std::string ItemText(Role role, Colour colour)
 {
-    const ColourMeaning &meaning = MeaningOf(colour);
-    std::string text(meaning.name);
+    std::string text(MeaningOf(colour).name);
+    const std::optional<int> meaning = MeaningIn(role, colour);
+    if (!meaning)
+        return text;
     switch (role) {
     case Role::Digit:
         break;
     case Role::Multiplier:
-        if (meaning.power && *meaning.power < 0)
-            text += *meaning.power == -1 ? " ×0.1" : *meaning.power == -2 ? " ×0.01" : " ×0.001";
+        if (*meaning < 0)
+            text += *meaning == -1 ? " ×0.1" : *meaning == -2 ? " ×0.01" : " ×0.001";
         break;
     case Role::Tolerance:
-        if (meaning.tolerance)
-            text += " " + WrittenTolerance(*meaning.tolerance);
+        text += " " + WrittenTolerance(*meaning);
         break;
     case Role::Coefficient:
-        if (meaning.coefficient)
-            text += " " + std::to_string(*meaning.coefficient) + " ppm/K";
+        text += " " + WrittenCoefficient(*meaning);
         break;
     }
     return text;

@@ -60,21 +60,48 @@ std::vector<Role> RolesOf(int count);
 // as in ColourMeaning.
 constexpr int ToleranceWithoutBand = 2000;
 
-// The colours a band of `role` can have, in the order a list offers them: the colour
-// order of the chart (brown, red … white), black last, then gold, silver and pink where
-// the role has them.
-std::vector<Colour> ColoursOf(Role role);
+// A colour's meaning in `role`: the digit, the power of ten of the multiplier, the
+// tolerance in hundredths of a percent, the temperature coefficient in ppm/K. Nothing where
+// the colour means nothing there (gold is no digit, white no tolerance).
+std::optional<int> MeaningIn(Role role, Colour colour);
 
-// Where `colour` stands among ColoursOf(role); nothing where the role has no such colour.
-std::optional<int> RowOf(Role role, Colour colour);
+// Whether the first band of a resistor of `count` bands may be black. Three bands keep the
+// calculator's old lists, which read 1 to 9 Ω as black, digit, black; a resistor with a
+// tolerance band starts with its first significant digit. False for any other count.
+bool BlackFirstAllowed(int count);
+
+// The colours a list of `role` offers on a resistor of `count` bands, in the chart's order
+// (brown, red … white), black last, then gold, silver and pink where they mean something in
+// that role. Three bands have the ten colours in each of their three lists: no multiplier
+// below ×1, since a fraction of an ohm is no value the old lists show, and no tolerance or
+// temperature coefficient band. Empty for a role the count has no band for, and for a
+// count outside three to six.
+std::vector<Colour> ColoursOf(Role role, int count);
+
+// Where `colour` stands among ColoursOf(role, count); nothing where that list has no such
+// colour.
+std::optional<int> RowOf(Role role, Colour colour, int count);
+
+// The first colour of ColoursOf(role, count) that means `number` in `role` (MeaningIn);
+// nothing where none does: ColourFor(Role::Multiplier, -1, 3) is nothing, since three bands
+// have no gold.
+std::optional<Colour> ColourFor(Role role, int number, int count);
+
+// A count by its name, "三色环" to "六色环"; the empty text for any other count.
+std::string CountName(int count);
 
 // A tolerance written as people write it, a no-break space before the percent sign:
 // "±1 %", "±0.05 %", "±20 %". `hundredths` as in ColourMeaning.
 std::string WrittenTolerance(int hundredths);
 
+// A temperature coefficient written as people write it, a no-break space before the unit:
+// "50 ppm/K".
+std::string WrittenCoefficient(int ppm);
+
 // A list item's text for a colour in a role: the name for a digit, "金色 ×0.1" for a
 // fractional multiplier, "棕色 ±1 %" for a tolerance, "黑色 250 ppm/K" for a temperature
-// coefficient.
+// coefficient (no-break spaces before "%" and "ppm/K", as WrittenTolerance and
+// WrittenCoefficient write them).
 std::string ItemText(Role role, Colour colour);
 
 } // namespace reading

@@ -2,6 +2,7 @@
 #include "ConventionalValue.h"
 
 #include "BandLists.h"
+#include "Messages.h"
 #include "StandardSeries.h"
 
 #include <algorithm>
@@ -11,18 +12,18 @@ namespace reading {
 
 namespace {
 
-constexpr std::string_view NoBreakSpace = "\u00A0";
 constexpr std::string_view NarrowNoBreakSpace = "\u202F";
 constexpr std::string_view Ohm = "Ω";
 
-struct Prefix
+struct WrittenPrefix
 {
     int power;
     std::string_view symbol;
     std::string_view spoken;
 };
 // From the largest down: the first whose power the value exceeds.
-constexpr Prefix Prefixes[] = {{9, "G", "吉欧"}, {6, "M", "兆欧"}, {3, "k", "千欧"}, {0, "", "欧"}};
+constexpr WrittenPrefix WrittenPrefixes[] = {
+    {9, "G", "吉欧"}, {6, "M", "兆欧"}, {3, "k", "千欧"}, {0, "", "欧"}};
 
 // How many significant digits are written before a number is cut, and how far from 1 a
 // value may lie before it is written with a power of ten.
@@ -43,14 +44,14 @@ std::string Superscript(long long number)
 struct Scaled
 {
     std::string number;
-    const Prefix *prefix;
+    const WrittenPrefix *prefix;
 };
 
 Scaled Scale(std::string_view digits, long long power)
 {
     const Decimal value = Significant(digits, power);
     if (value.digits.empty())
-        return {"0", &Prefixes[3]};
+        return {"0", &WrittenPrefixes[3]};
     std::string significant = value.digits;
     // The value lies between 10^(magnitude - 1) and 10^magnitude.
     const long long magnitude = static_cast<long long>(significant.size()) + value.power;
@@ -66,7 +67,7 @@ Scaled Scale(std::string_view digits, long long power)
         number.append(more).append("×10").append(Superscript(magnitude - 1));
         return {number, nullptr};
     }
-    const Prefix *prefix = Prefixes; // the last, no prefix, takes every value left
+    const WrittenPrefix *prefix = WrittenPrefixes; // the last, no prefix, takes every value left
     while (magnitude <= prefix->power && prefix->power > 0)
         ++prefix;
     const long long whole = magnitude - prefix->power; // digits before the point
@@ -197,7 +198,7 @@ ConventionalValue Conventional(std::string_view digits, int power, std::optional
     value.written = WrittenOhms(digits, power);
     value.exact = ExactOhms(digits, power);
     value.spoken = scaled.number + " ";
-    value.spoken.append(scaled.prefix ? scaled.prefix->spoken : Prefixes[3].spoken);
+    value.spoken.append(scaled.prefix ? scaled.prefix->spoken : WrittenPrefixes[3].spoken);
     value.standard = judgement.line;
     if (!judgement.standard)
         value.spoken += "，不是标准值";

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ResistanceReading.h"
 
+#include "Messages.h"
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -10,7 +12,6 @@ namespace reading {
 namespace {
 
 constexpr std::string_view AskForColours = "请输入色环电阻对应的颜色值";
-constexpr std::string_view BothLeadingBandsBlack = "第一和第二色环不可能都为黑色";
 
 // Takes `count` zeros of the multiplier out of the reading and marks the unit. The
 // digits are the first two characters, so removal starts right after them;
@@ -46,7 +47,7 @@ void ReadResistance(std::string_view Code1, std::string_view Code2, std::string_
     }
 
     if (Code1 == " " && Code2 == "0") {
-        messages.Show(BothLeadingBandsBlack);
+        messages.Show(LeadingBandsBlack);
         result.Clear();
     }
 }

@@ -2,6 +2,7 @@
 #include "TypedValue.h"
 
 #include "ColourCode.h"
+#include "Messages.h"
 
 #include <algorithm>
 #include <iterator>
@@ -16,7 +17,7 @@ namespace {
 
 // The code points of UTF-8 text; nothing for bytes that are not UTF-8 (overlong forms and
 // surrogates included).
-std::optional<std::u32string> Decode(std::string_view bytes)
+std::optional<std::u32string> DecodeUtf8(std::string_view bytes)
 {
     std::u32string text;
     for (std::size_t i = 0; i < bytes.size();) {
@@ -44,7 +45,7 @@ std::optional<std::u32string> Decode(std::string_view bytes)
     return text;
 }
 
-std::string Encode(std::u32string_view text)
+std::string EncodeUtf8(std::u32string_view text)
 {
     std::string bytes;
     for (const char32_t c : text) {
@@ -125,7 +126,7 @@ char32_t Lower(char32_t c)
 // for bytes that are not UTF-8.
 std::optional<std::u32string> Cleaned(std::string_view typed)
 {
-    std::optional<std::u32string> text = Decode(typed);
+    std::optional<std::u32string> text = DecodeUtf8(typed);
     if (!text)
         return text;
     text->erase(std::remove_if(text->begin(), text->end(), IsFormat), text->end());
@@ -141,7 +142,7 @@ std::optional<std::u32string> Cleaned(std::string_view typed)
 // milli, as SI has it: current-sense resistors are marked in milliohms. Mega is "M", "兆",
 // or "meg" as circuit simulators write it; the other letters mean the same in either case.
 // "R" is the letter code's point ("4R7"), ten to the zero.
-struct Prefix
+struct TypedPrefix
 {
     std::u32string_view spelling;
     int power;
@@ -149,12 +150,12 @@ struct Prefix
 };
 
 // A spelling comes before a shorter one it starts with: "meg" before "m".
-constexpr Prefix Prefixes[] = {
+constexpr TypedPrefix TypedPrefixes[] = {
     {U"meg", 6, true}, {U"M", 6, false},   {U"m", -3, false}, {U"兆", 6, false}, {U"k", 3, true},
     {U"千", 3, false}, {U"万", 4, false},  {U"亿", 8, false}, {U"G", 9, true},   {U"吉", 9, false},
     {U"T", 12, true},  {U"太", 12, false}, {U"R", 0, true}};
 
-bool IsPoint(const Prefix &prefix)
+bool IsPoint(const TypedPrefix &prefix)
 {
     return prefix.spelling == U"R";
 }
@@ -228,9 +229,9 @@ struct Cursor
         return Ascii(text.substr(end - 3, 3));
     }
 
-    const Prefix *TakePrefix()
+    const TypedPrefix *TakePrefix()
     {
-        for (const Prefix &prefix : Prefixes)
+        for (const TypedPrefix &prefix : TypedPrefixes)
             if (TakeWord(prefix.spelling, prefix.anyCase))
                 return &prefix;
         return nullptr;
@@ -249,6 +250,8 @@ struct Amount
 {
     Decimal value;
     std::optional<int> tolerance;
+    // A tolerance the colour code has no band for, as written: "3", "0.015".
+    std::optional<std::string> otherTolerance;
     std::optional<int> coefficient;
     std::optional<std::size_t> milli;
 };
@@ -257,22 +260,17 @@ struct Amount
 constexpr std::size_t MostExponentDigits = 15;
 
 // The tolerances of the colour code's tolerance band, and that of a resistor without one.
+// Six bands have a band of every role, so their lists hold everything the code has.
 bool IsTolerance(int hundredths)
 {
-    if (hundredths == ToleranceWithoutBand)
-        return true;
-    const std::vector<Colour> colours = ColoursOf(Role::Tolerance);
-    return std::any_of(colours.begin(), colours.end(), [hundredths](Colour colour) {
-        return MeaningOf(colour).tolerance == hundredths;
-    });
+    return hundredths == ToleranceWithoutBand ||
+           ColourFor(Role::Tolerance, hundredths, MostBands).has_value();
 }
 
 // The temperature coefficients of the colour code's coefficient band.
 bool IsCoefficient(int ppm)
 {
-    const std::vector<Colour> colours = ColoursOf(Role::Coefficient);
-    return std::any_of(colours.begin(), colours.end(),
-                       [ppm](Colour colour) { return MeaningOf(colour).coefficient == ppm; });
+    return ColourFor(Role::Coefficient, ppm, MostBands).has_value();
 }
 
 // What "ppm" is per, if anything is written: "/K", "/℃" or "/°C", all the same.
@@ -283,9 +281,11 @@ bool TakePerKelvin(Cursor &in)
     return in.TakeWord(U"K", true) || in.Take(U'\u2103') || in.TakeWord(U"\u00B0C", true);
 }
 
-// A tolerance the colour code has, "5%", "0.05 %", in hundredths of a percent, or a
-// temperature coefficient it has, "50ppm", "50 ppm/K", in ppm/K, into `amount`. False for
-// anything else, and for a second tolerance or coefficient: which would count?
+// A tolerance, "5%", "0.05 %", in hundredths of a percent where the colour code has it and
+// as written where it does not ("3%", "0.015%": no band, and no nearby band may stand in for
+// it), or a temperature coefficient the code has, "50ppm", "50 ppm/K", in ppm/K, into
+// `amount`. False for anything else, and for a second tolerance or coefficient: which
+// would count?
 bool TakeQualifier(Cursor &in, Amount &amount)
 {
     std::string whole = in.TakeDigits();
@@ -296,13 +296,18 @@ bool TakeQualifier(Cursor &in, Amount &amount)
     whole.erase(0, whole.find_first_not_of('0'));
     fraction.erase(fraction.find_last_not_of('0') + 1); // npos + 1 is 0: all zeros go
     if (in.Take(U'%')) {
-        if (amount.tolerance || whole.size() > 2 || fraction.size() > 2)
-            return false; // beyond ±20 %, or finer than ±0.01 %
-        fraction.resize(2, '0');
-        const int hundredths = (whole.empty() ? 0 : std::stoi(whole)) * 100 + std::stoi(fraction);
-        if (!IsTolerance(hundredths))
+        if (amount.tolerance || amount.otherTolerance)
             return false;
-        amount.tolerance = hundredths;
+        // Beyond ±20 % or finer than ±0.01 %, no band has it: kept as written, never cut.
+        if (whole.size() <= 2 && fraction.size() <= 2) {
+            const std::string hundredths = whole + fraction + std::string(2 - fraction.size(), '0');
+            if (IsTolerance(std::stoi(hundredths))) {
+                amount.tolerance = std::stoi(hundredths);
+                return true;
+            }
+        }
+        amount.otherTolerance =
+            (whole.empty() ? "0" : whole) + (fraction.empty() ? "" : ".") + fraction;
         return true;
     }
     if (in.TakeWord(U"ppm", true) && TakePerKelvin(in)) {
@@ -324,7 +329,7 @@ std::optional<Decimal> ReadOwnNotation(std::u32string_view text)
     const std::string digits = in.TakeDigits();
     if (digits.empty() || !in.Take(U'('))
         return std::nullopt;
-    const Prefix *prefix = in.TakePrefix();
+    const TypedPrefix *prefix = in.TakePrefix();
     if (!prefix || prefix->power <= 0 || !in.Take(U')') || !in.AtEnd())
         return std::nullopt;
     return Decimal{digits, prefix->power};
@@ -379,7 +384,7 @@ std::optional<Amount> ReadAmount(std::u32string_view text)
     } else {
         apart = in.TakeSpaces();
         const std::size_t letter = in.at;
-        if (const Prefix *prefix = in.TakePrefix()) {
+        if (const TypedPrefix *prefix = in.TakePrefix()) {
             const std::string after = in.TakeDigits();
             // The letter code: the letter stands where the point would be, among the
             // digits, so there is no other point, no grouping and no space before it. R is
@@ -416,18 +421,36 @@ std::optional<Amount> ReadAmount(std::u32string_view text)
     return amount;
 }
 
+// Qualifiers with no value before them, "50ppm", "±1% 50 ppm/K": true where the text is
+// nothing else and holds a temperature coefficient, which only follows a value.
+bool IsCoefficientAlone(std::u32string_view text)
+{
+    Cursor in{text};
+    Amount amount;
+    bool apart = true;
+    while (!in.AtEnd()) {
+        if (in.Take(U'±'))
+            in.TakeSpaces();
+        else if (!apart)
+            return false;
+        if (!TakeQualifier(in, amount))
+            return false;
+        apart = in.TakeSpaces();
+    }
+    return amount.coefficient.has_value();
+}
+
 // ---- What a count carries --------------------------------------------------------------
 
 // What the value bands of a resistor carry: so many significant digits, each band a digit,
-// times the multiplier's power of ten.
+// times the multiplier's power of ten, all as the colour code's lists for the count offer
+// them (ColoursOf, BlackFirstAllowed).
 struct Capacity
 {
     int digits = 2;
     int lowestPower = 0, highestPower = 9;
-    // Three bands keep the calculator's old lists: a black first band, which shows 1 to
-    // 9 Ω as black, digit, black, and no multiplier below ×1. With a tolerance band the
-    // modern code holds: the first band is the first significant digit, never black, and
-    // gold, silver and pink multiply by 0.1, 0.01 and 0.001.
+    // A black first band, which shows one digit fewer: three bands read 1 to 9 Ω as black,
+    // digit, black.
     bool blackFirst = true;
 
     // How many digits stand before the point of the smallest and the largest value:
@@ -451,28 +474,35 @@ std::optional<Capacity> CapacityOf(int count)
         return std::nullopt;
     Capacity capacity;
     capacity.digits = static_cast<int>(std::count(roles.begin(), roles.end(), Role::Digit));
-    if (std::find(roles.begin(), roles.end(), Role::Tolerance) != roles.end()) {
-        capacity.blackFirst = false;
-        for (const Colour colour : ColoursOf(Role::Multiplier))
-            capacity.lowestPower = std::min(capacity.lowestPower, *MeaningOf(colour).power);
-    }
+    const std::vector<Colour> multipliers = ColoursOf(Role::Multiplier, count);
+    const auto power = [](Colour colour) { return *MeaningIn(Role::Multiplier, colour); };
+    const auto [lowest, highest] =
+        std::minmax_element(multipliers.begin(), multipliers.end(),
+                            [&power](Colour a, Colour b) { return power(a) < power(b); });
+    capacity.lowestPower = power(*lowest);
+    capacity.highestPower = power(*highest);
+    capacity.blackFirst = BlackFirstAllowed(count);
     return capacity;
 }
 
-// The colour that means `number` in `role`: a digit, a power of ten, a tolerance in
-// hundredths of a percent, a temperature coefficient in ppm/K. Nothing where none does.
-std::optional<Colour> ColourFor(Role role, int number)
+bool HasRole(int count, Role role)
 {
-    for (const Colour colour : ColoursOf(role)) {
-        const ColourMeaning &meaning = MeaningOf(colour);
-        const std::optional<int> means = role == Role::Digit        ? meaning.digit
-                                         : role == Role::Multiplier ? meaning.power
-                                         : role == Role::Tolerance  ? meaning.tolerance
-                                                                    : meaning.coefficient;
-        if (means == number)
-            return colour;
-    }
-    return std::nullopt;
+    const std::vector<Role> roles = RolesOf(count);
+    return std::find(roles.begin(), roles.end(), role) != roles.end();
+}
+
+// The fewest bands of which `holds` is true, by name, with "或更多" where every count above
+// it holds too: "五色环或更多", "四色环", "六色环". Empty where no count does.
+template <typename Holds> std::string FewestCounts(Holds holds)
+{
+    for (int count = FewestBands; count <= MostBands; ++count)
+        if (holds(count)) {
+            bool more = count < MostBands;
+            for (int above = count + 1; more && above <= MostBands; ++above)
+                more = holds(above);
+            return CountName(count) + (more ? "或更多" : "");
+        }
+    return {};
 }
 
 // How many digits stand before the point of a value that is not zero: it lies between
@@ -494,14 +524,16 @@ int Leading(const Decimal &value, int count)
 // The digits of three bands, from their colours.
 Bands DigitsOf(const std::vector<Colour> &bands)
 {
-    return {*MeaningOf(bands[0]).digit, *MeaningOf(bands[1]).digit, *MeaningOf(bands[2]).power};
+    return {*MeaningIn(Role::Digit, bands[0]), *MeaningIn(Role::Digit, bands[1]),
+            *MeaningIn(Role::Multiplier, bands[2])};
 }
 
 // The colours of two digits and a power of ten.
 std::vector<Colour> ColoursOfDigits(const Bands &bands)
 {
-    return {*ColourFor(Role::Digit, bands.first), *ColourFor(Role::Digit, bands.second),
-            *ColourFor(Role::Multiplier, bands.power)};
+    return {*ColourFor(Role::Digit, bands.first, FewestBands),
+            *ColourFor(Role::Digit, bands.second, FewestBands),
+            *ColourFor(Role::Multiplier, bands.power, FewestBands)};
 }
 
 // The value that value bands carry: their digits, leading zeros and all, and their power.
@@ -509,16 +541,9 @@ Decimal ValueOf(const std::vector<Colour> &bands)
 {
     Decimal value;
     for (std::size_t i = 0; i + 1 < bands.size(); ++i)
-        value.digits += static_cast<char>('0' + *MeaningOf(bands[i]).digit);
-    value.power = *MeaningOf(bands.back()).power;
+        value.digits += static_cast<char>('0' + *MeaningIn(Role::Digit, bands[i]));
+    value.power = *MeaningIn(Role::Multiplier, bands.back());
     return value;
-}
-
-// A count by its name, "五色环".
-std::string CountName(int count)
-{
-    static constexpr std::string_view Names[] = {"三色环", "四色环", "五色环", "六色环"};
-    return std::string(Names[count - FewestBands]);
 }
 
 // A number of digits as a count is said: "两位", "三位".
@@ -629,7 +654,7 @@ TypedValue Judged(const Decimal &value, int count)
 
 // A text as a message shows it: control characters as spaces, no spaces at either end,
 // cut after forty characters.
-std::string Shown(std::u32string text)
+std::string Quotable(std::u32string text)
 {
     std::replace_if(
         text.begin(), text.end(), [](char32_t c) { return c < 0x20 || c == 0x7F; }, Space);
@@ -639,13 +664,13 @@ std::string Shown(std::u32string text)
     constexpr std::size_t Longest = 40;
     const bool cut = text.size() > Longest;
     text.resize(std::min(text.size(), Longest));
-    return Encode(text) + (cut ? "…" : "");
+    return EncodeUtf8(text) + (cut ? "…" : "");
 }
 
 // What the user typed, in quotation marks; text that is not UTF-8 is only named.
 std::string Quoted(const std::optional<std::u32string> &text)
 {
-    return text ? "“" + Shown(*text) + "”" : "所输入的文字";
+    return text ? "“" + Quotable(*text) + "”" : "所输入的文字";
 }
 
 // "4.7 kΩ（黄色、紫色、红色）"
@@ -684,17 +709,20 @@ std::string Why(Typed kind, const Decimal &value, int count)
     const std::string name = CountName(count);
     const bool tooManyDigits = value.digits.size() > static_cast<std::size_t>(capacity.digits);
     const std::string more = DigitsWord(capacity.digits + 1) + "或更多有效数字";
+    const std::string moreDigits = FewestCounts(
+        [&capacity](int other) { return CapacityOf(other)->digits > capacity.digits; });
     const std::string digitsLimit =
         name + "只能表示" + DigitsWord(capacity.digits) + "有效数字" +
-        (capacity.digits == 2 ? "；三位有效数字要用五环或六环电阻" : "，没有更多位的色环电阻");
-    const std::string fractions = "金色或银色的倍率色环（×0.1、×0.01），再小要粉色（×0.001），"
-                                  "只有四个或更多色环的电阻才有这些颜色；" +
-                                  SmallestValues();
+        (moreDigits.empty() ? "，没有更多位的色环电阻"
+                            : "；" + DigitsWord(capacity.digits + 1) + "有效数字要用" + moreDigits);
+    const std::string fractions =
+        "金色或银色的倍率色环（×0.1、×0.01），再小要粉色（×0.001），只有" +
+        FewestCounts([](int other) { return CapacityOf(other)->lowestPower < 0; }) +
+        "的电阻才有这些颜色；" + SmallestValues();
     switch (kind) {
     case Typed::Zero:
         return "。\n零欧姆电阻只有一条黑色色环，而" +
-               std::string(capacity.blackFirst ? "第一和第二色环不可能都为黑色。"
-                                               : "第一色环不可能为黑色。");
+               std::string(capacity.blackFirst ? LeadingBandsBlack : FirstBandBlack) + "。";
     case Typed::NotWholeOhms:
         if (tooManyDigits)
             return "，有" + more + "，也不是整数欧姆。\n" + digitsLimit + "；不是整数欧姆还需要" +
@@ -710,9 +738,71 @@ std::string Why(Typed kind, const Decimal &value, int count)
     case Typed::Blank:
     case Typed::Carried:
     case Typed::NotAValue:
+    case Typed::NoSuchTolerance:
+    case Typed::NoToleranceBand:
+    case Typed::CoefficientAlone:
         break;
     }
     return {};
+}
+
+// The tolerances of the colour code's tolerance band, finest first: "±0.01 %、…、±10 %".
+std::string BandTolerances()
+{
+    std::vector<int> tolerances;
+    for (const Colour colour : ColoursOf(Role::Tolerance, MostBands))
+        tolerances.push_back(*MeaningIn(Role::Tolerance, colour));
+    std::sort(tolerances.begin(), tolerances.end());
+    std::string text;
+    for (const int tolerance : tolerances)
+        text += (text.empty() ? "" : "、") + WrittenTolerance(tolerance);
+    return text;
+}
+
+// The counts that have no tolerance band: "三色环".
+std::string WithoutToleranceBand()
+{
+    return FewestCounts([](int count) { return !HasRole(count, Role::Tolerance); });
+}
+
+// A tolerance no band has, as it was written; a run of digits no one means is cut.
+std::string OtherTolerance(const std::string &written)
+{
+    constexpr std::size_t Longest = 16;
+    return "±" + written.substr(0, Longest) + (written.size() > Longest ? "…" : "") +
+           std::string(NoBreakSpace) + "%";
+}
+
+std::string NoSuchToleranceExplanation(const std::string &quoted, const std::string &written)
+{
+    return quoted + "：色环没有 " + OtherTolerance(written) + " 的误差。\n误差色环有：" +
+           BandTolerances() + "；没有误差色环的电阻（" + WithoutToleranceBand() + "）是 " +
+           WrittenTolerance(ToleranceWithoutBand) + "。";
+}
+
+// ±20 % is what a resistor without a tolerance band is; a count with one has no colour for it.
+std::string NoToleranceBandText(int count)
+{
+    return WrittenTolerance(ToleranceWithoutBand) + " 的电阻没有误差色环，是" +
+           WithoutToleranceBand() + "电阻。" + CountName(count) + "的误差色环有：" +
+           BandTolerances() + "。";
+}
+
+// What `count` bands cannot show of what was typed with a value they carry.
+std::string Note(const TypedValue &value, int count)
+{
+    std::vector<std::string> notes;
+    if (value.tolerance && *value.tolerance != ToleranceWithoutBand &&
+        !HasRole(count, Role::Tolerance))
+        notes.push_back(WrittenTolerance(*value.tolerance) + " 需要" +
+                        FewestCounts([](int other) { return HasRole(other, Role::Tolerance); }));
+    if (value.coefficient && !HasRole(count, Role::Coefficient))
+        notes.push_back(WrittenCoefficient(*value.coefficient) + " 需要" +
+                        FewestCounts([](int other) { return HasRole(other, Role::Coefficient); }));
+    std::string text;
+    for (const std::string &note : notes)
+        text += (text.empty() ? "" : "；") + note;
+    return text;
 }
 
 std::string Explanation(const TypedValue &value, const Decimal &read, const std::string &quoted,
@@ -743,7 +833,8 @@ std::string MegaReading(std::u32string text, std::size_t milli, const Decimal &v
 {
     text[milli] = text[milli] == U'ｍ' ? U'Ｍ' : U'M';
     const Decimal mega{value.digits, value.power + 9};
-    std::string line = "若指 " + WrittenOhms(mega.digits, mega.power) + "，请输入 " + Shown(text);
+    std::string line =
+        "若指 " + WrittenOhms(mega.digits, mega.power) + "，请输入 " + Quotable(text);
     if (const std::optional<std::vector<Colour>> bands = CarriedAs(mega, count))
         line += "：" + Names(*bands);
     return line;
@@ -776,9 +867,20 @@ std::optional<std::vector<Colour>> ValueBandsOf(std::string_view digits, long lo
     all.resize(static_cast<std::size_t>(capacity->digits), '0');
     std::vector<Colour> bands;
     for (const char digit : all)
-        bands.push_back(*ColourFor(Role::Digit, digit - '0'));
-    bands.push_back(*ColourFor(Role::Multiplier, static_cast<int>(magnitude - carried)));
+        bands.push_back(*ColourFor(Role::Digit, digit - '0', count));
+    bands.push_back(*ColourFor(Role::Multiplier, static_cast<int>(magnitude - carried), count));
     return bands;
+}
+
+std::string NeedsOtherBands(std::string_view digits, long long power, int count)
+{
+    if (ValueBandsOf(digits, power, count))
+        return {};
+    const std::string counts = FewestCounts(
+        [digits, power](int other) { return ValueBandsOf(digits, power, other).has_value(); });
+    if (counts.empty())
+        return {};
+    return WrittenOhms(digits, power) + " 需要" + counts;
 }
 
 TypedValue ReadTypedValue(std::string_view typed, int count)
@@ -789,33 +891,59 @@ TypedValue ReadTypedValue(std::string_view typed, int count)
     if (text && text->empty())
         return {}; // blank
     std::optional<Amount> amount;
+    std::u32string folded;
     if (text) {
-        std::u32string folded(text->size(), Space);
+        folded.assign(text->size(), Space);
         std::transform(text->begin(), text->end(), folded.begin(), Folded);
         amount = ReadAmount(folded);
     }
     if (!amount) {
         TypedValue result;
+        if (text && IsCoefficientAlone(folded)) {
+            result.kind = Typed::CoefficientAlone;
+            result.explanation = Quoted(text) + "：温度系数要写在电阻值后面，例如“4.7k 50ppm”。";
+            return result;
+        }
         result.kind = Typed::NotAValue;
         result.explanation = "无法把" + Quoted(text) +
                              "读作电阻值。\n可以这样输入：4700、4.7k、4k7、4.7 MΩ、4.7千欧。";
         return result;
     }
     const Decimal value = Significant(amount->value.digits, amount->value.power);
-    TypedValue result = Judged(value, count);
-    const std::vector<Role> roles = RolesOf(count);
-    result.tolerance = amount->tolerance;
-    if (result.tolerance && std::find(roles.begin(), roles.end(), Role::Tolerance) != roles.end())
-        result.toleranceBand = ColourFor(Role::Tolerance, *result.tolerance);
-    result.coefficient = amount->coefficient;
-    if (result.coefficient &&
-        std::find(roles.begin(), roles.end(), Role::Coefficient) != roles.end())
-        result.coefficientBand = ColourFor(Role::Coefficient, *result.coefficient);
-    if (result.kind == Typed::Carried)
+    if (amount->otherTolerance) {
+        TypedValue result;
+        result.kind = Typed::NoSuchTolerance;
+        result.digits = value.digits;
+        result.power = value.power;
+        result.coefficient = amount->coefficient;
+        result.explanation = NoSuchToleranceExplanation(Quoted(text), *amount->otherTolerance);
         return result;
+    }
+    TypedValue result = Judged(value, count);
+    result.tolerance = amount->tolerance;
+    if (result.tolerance)
+        result.toleranceBand = ColourFor(Role::Tolerance, *result.tolerance, count);
+    result.coefficient = amount->coefficient;
+    if (result.coefficient)
+        result.coefficientBand = ColourFor(Role::Coefficient, *result.coefficient, count);
+    const bool noToleranceBand =
+        result.tolerance == ToleranceWithoutBand && HasRole(count, Role::Tolerance);
+    if (result.kind == Typed::Carried && !noToleranceBand) {
+        result.note = Note(result, count);
+        return result;
+    }
+    if (result.kind == Typed::Carried) {
+        result.kind = Typed::NoToleranceBand;
+        result.valueBands.clear();
+        result.explanation = Quoted(text) + "：" + NoToleranceBandText(count) + "\n请改选" +
+                             WithoutToleranceBand() + "，或输入其中一种误差。";
+        return result;
+    }
     result.explanation = Explanation(result, value, Quoted(text), count);
     if (amount->milli && result.kind != Typed::Zero)
         result.explanation += "\n\n" + MegaReading(*text, *amount->milli, value, count);
+    if (noToleranceBand)
+        result.explanation += "\n\n" + NoToleranceBandText(count);
     return result;
 }
 

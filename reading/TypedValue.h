@@ -14,26 +14,32 @@
 namespace reading {
 
 enum class Typed {
-    Blank,         // nothing but spaces: there is nothing to read
-    Carried,       // a value the count's value bands carry
-    NotAValue,     // no value at all
-    Zero,          // zero ohms
-    NotWholeOhms,  // three bands: a fraction of an ohm, or less than 1 Ω, which takes a
-                   // gold, silver or pink multiplier that only four bands or more have
-    TooManyDigits, // more significant digits than the value bands carry: two with three
-                   // or four bands, three with five or six
-    TooLarge,      // more than the largest value: 99 GΩ with three or four bands, 999 GΩ
-                   // with five or six
-    TooSmall,      // four bands or more: less than the smallest value, two digits times
-                   // 0.001 (0.01 Ω) with four, three digits times 0.001 (0.1 Ω) with five
-                   // or six
+    Blank,            // nothing but spaces: there is nothing to read
+    Carried,          // a value the count's value bands carry
+    NotAValue,        // no value at all
+    Zero,             // zero ohms
+    NotWholeOhms,     // three bands: a fraction of an ohm, or less than 1 Ω, which takes a
+                      // gold, silver or pink multiplier that only four bands or more have
+    TooManyDigits,    // more significant digits than the value bands carry: two with three
+                      // or four bands, three with five or six
+    TooLarge,         // more than the largest value: 99 GΩ with three or four bands, 999 GΩ
+                      // with five or six
+    TooSmall,         // four bands or more: less than the smallest value, two digits times
+                      // 0.001 (0.01 Ω) with four, three digits times 0.001 (0.1 Ω) with five
+                      // or six
+    NoSuchTolerance,  // a tolerance no tolerance band has, "4.7k 3%", or written finer than
+                      // any band's, "10k 0.015%"; never taken for a band near it
+    NoToleranceBand,  // ±20 % with four to six bands: that is a resistor without a
+                      // tolerance band, three bands, so the count's bands cannot show it
+    CoefficientAlone, // a temperature coefficient with no value before it, "50ppm"
 };
 
 struct TypedValue
 {
     Typed kind = Typed::Blank;
     // The value read exactly, without zeros at either end of its digits (as Significant
-    // gives it), for every kind but Blank and NotAValue: zero has no digits.
+    // gives it), for every kind but Blank, NotAValue and CoefficientAlone: zero has no
+    // digits.
     std::string digits;
     long long power = 0;
     // When carried: the count's value bands, its digits then its multiplier. The first is
@@ -54,18 +60,25 @@ struct TypedValue
     // The tolerance typed after the value, in hundredths of a percent as the colour code
     // has them (ColourMeaning::tolerance, ToleranceWithoutBand), and its colour where the
     // count has a tolerance band; ±20 % is a resistor without one, so it has no colour.
-    // Three bands show no tolerance: the value is read all the same.
+    // Three bands show no tolerance: the value is read all the same, with a `note`.
     std::optional<int> tolerance;
     std::optional<Colour> toleranceBand;
     // The temperature coefficient typed after the value, in ppm/K, one the colour code has,
     // and its colour with six bands. Fewer bands show none, and read the value all the same,
-    // as three bands do with a tolerance.
+    // as three bands do with a tolerance, with a `note`.
     std::optional<int> coefficient;
     std::optional<Colour> coefficientBand;
     // For every kind but Blank and Carried: what was read, why the count's bands cannot
     // carry it, the fewest bands that can with their colours ("五色环：黄色、紫色、绿色、棕色"),
-    // and the nearest values the count can carry, in Chinese, for the user.
+    // and the nearest values the count can carry, in Chinese, for the user. For
+    // NoSuchTolerance the tolerance as read and those the colour code has; for
+    // NoToleranceBand why ±20 % has no band; for CoefficientAlone where a coefficient goes.
     std::string explanation;
+    // For a Carried value: what the count cannot show of what was typed, to tell once the
+    // value is read: a tolerance other than ±20 % with three bands, "±1 % 需要四色环或更多",
+    // a temperature coefficient with fewer than six, "50 ppm/K 需要六色环", both joined by
+    // "；". Empty otherwise.
+    std::string note;
 };
 
 // Reads what a user typed, from an input method or a paste too: full-width characters as
@@ -76,9 +89,11 @@ struct TypedValue
 // "4.7万"; groups of three digits set apart by commas or by spaces, "4,700", "4 700"; an
 // exponent, "4.7e3"; the letter code that puts the prefix or R in place of the point,
 // "4k7", "R47", "1兆5"; the result box's own notation, "4700(K)"; and after it all, each at
-// most once and in either order, a tolerance the colour code has, "±5%", and a temperature
-// coefficient it has, "50ppm", "±50 ppm/K", "50ppm/℃", each set apart by a space, a unit
-// or its "±". A space anywhere else makes it no value ("2 2k"). The digits are read as
+// most once and in either order, a tolerance, "±5%", and a temperature coefficient the
+// colour code has, "50ppm", "±50 ppm/K", "50ppm/℃", each set apart by a space, a unit or
+// its "±". A tolerance no band has is NoSuchTolerance, never the band nearest it; ±20 %
+// with a count that has a tolerance band is NoToleranceBand. A space anywhere else makes it
+// no value ("2 2k"). The digits are read as
 // decimal digits and a power of ten, never through a floating-point number, and never
 // rounded. Any bytes are safe, invalid UTF-8 too: they are no value. A value read with a
 // lowercase m that the bands do not carry is explained with its reading as mega too.
@@ -93,5 +108,11 @@ TypedValue ReadTypedValue(std::string_view typed, int count = FewestBands);
 // decimal digits, or a count outside three to six.
 std::optional<std::vector<Colour>> ValueBandsOf(std::string_view digits, long long power,
                                                 int count);
+
+// Why `count` bands do not carry `digits` times ten to the `power`, for a line beside the
+// bands: the value as WrittenOhms writes it and the fewest count whose value bands carry
+// it, "4.75 kΩ 需要五色环或更多", with "或更多" only where every count above carries it too,
+// "0.05 Ω 需要四色环". Empty where `count` bands carry it, and where no count does.
+std::string NeedsOtherBands(std::string_view digits, long long power, int count);
 
 } // namespace reading

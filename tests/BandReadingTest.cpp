@@ -79,8 +79,6 @@ INSTANTIATE_TEST_SUITE_P(
              "4.7_MΩ",
              "4'700'000_Ω"},
         Read{"ThreeBlackFirst", {Bk, Rd, Or}, "02", 3, " 2000", "", "2_kΩ", "2'000_Ω"},
-        Read{"ThreeGoldMultiplier", {Ye, Vi, Au}, "47", -1, "4.7", "", "4.7_Ω", "4.7_Ω"},
-        Read{"ThreeBlackFirstFraction", {Bk, Rd, Au}, "02", -1, "0.2", "", "0.2_Ω", "0.2_Ω"},
         Read{"ThreeBothBlack", {Bk, Bk, Rd}, "", 0, "", "", "", "", BothBlack},
         Read{"FourGoldMultiplier",
              {Ye, Vi, Au, Au},
@@ -171,6 +169,23 @@ INSTANTIATE_TEST_SUITE_P(
              "1_Ω ±0.5_%（0.995_Ω～1.005_Ω）",
              "1_Ω",
              "1_Ω"},
+        // The finer tolerances, whose limits need the hundredths of a percent.
+        Read{"FiveQuarterPercent",
+             {Br, Bk, Bk, Rd, Bu},
+             "100",
+             2,
+             "10000",
+             "10_kΩ ±0.25_%（9.975_kΩ～10.025_kΩ）",
+             "10_kΩ",
+             "10'000_Ω"},
+        Read{"FiveTwentiethPercent",
+             {Br, Bk, Bk, Rd, Or},
+             "100",
+             2,
+             "10000",
+             "10_kΩ ±0.05_%（9.995_kΩ～10.005_kΩ）",
+             "10_kΩ",
+             "10'000_Ω"},
         Read{"FiveBlackFirst", {Bk, Br, Bk, Rd, Br}, "", 0, "", "", "", "", FirstBlack},
         Read{"SixFourNineNineKilo",
              {Ye, Wh, Wh, Br, Br, Rd},
@@ -188,6 +203,14 @@ INSTANTIATE_TEST_SUITE_P(
              "999_GΩ ±0.1_%（998.001_GΩ～999.999_GΩ）\n1_ppm/K",
              "999_GΩ",
              "999'000'000'000_Ω"},
+        Read{"SixHundredthPercent",
+             {Ye, Vi, Gn, Br, Gy, Br},
+             "475",
+             1,
+             "4750",
+             "4.75_kΩ ±0.01_%（4.749525_kΩ～4.750475_kΩ）\n100_ppm/K",
+             "4.75_kΩ",
+             "4'750_Ω"},
         Read{"SixBlackCoefficient",
              {Br, Bk, Bk, Bk, Br, Bk},
              "100",
@@ -212,6 +235,11 @@ TEST(ReadBands, NothingForColoursOutOfPlace)
         {"white as a temperature coefficient", {Br, Bk, Bk, Rd, Br, Wh}},
         {"silver as a third digit", {Br, Bk, Ag, Rd, Br}},
         {"no colour at all", {Br, Bk, static_cast<Colour>(13)}},
+        // Three bands have no fraction: their multiplier list stops at black, ×1.
+        {"gold multiplier with three bands", {Ye, Vi, Au}},
+        {"silver multiplier with three bands", {Ye, Vi, Ag}},
+        {"pink multiplier with three bands", {Br, Bk, Pk}},
+        {"black first and gold with three bands", {Bk, Rd, Au}},
     };
     for (const auto &[name, bands] : cases)
         EXPECT_FALSE(reading::ReadBands(bands)) << name;
@@ -266,6 +294,7 @@ struct Backwards
     const char *name;
     std::vector<Colour> bands;
     std::string reversed;
+    reading::Chosen chosen = reading::Chosen::ByHand;
 };
 
 void PrintTo(const Backwards &row, std::ostream *os)
@@ -280,13 +309,16 @@ class ReversedTest : public testing::TestWithParam<Backwards>
 TEST_P(ReversedTest, WarnsOnlyWhereARealResistorReadsBackwards)
 {
     const Backwards &row = GetParam();
-    const std::optional<reading::BandReading> read = reading::ReadBands(row.bands);
+    const std::optional<reading::BandReading> read = reading::ReadBands(row.bands, row.chosen);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->reversed, Spaced(row.reversed));
 }
 
 const std::string BothStandard = "，同样是标准值；误差环前的间隔较宽，请据此确认读向。";
 const std::string Likelier = "，是标准值，更可能是正确的读法。";
+// Bands a typed value chose: the other reading named, no verdict against the value typed.
+const std::string NoVerdict = "，是标准值；误差环前的间隔较宽，请据此确认读向。";
+constexpr reading::Chosen ByValue = reading::Chosen::ByValue;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReversedTest,
@@ -298,6 +330,30 @@ INSTANTIATE_TEST_SUITE_P(
             "120IsTenKiloBackwards", {Br, Rd, Bk, Bk, Br}, "反向读：10_kΩ ±1_%" + BothStandard},
         // 230 Ω is no E24 value; backwards, 11 kΩ ±2 % is.
         Backwards{"OnlyBackwardsStandard", {Rd, Or, Br, Br}, "反向读：11_kΩ ±2_%" + Likelier},
+        // Standard backwards only in the series its tolerance calls for, not in E24:
+        // 1.05 kΩ ±2 % is E48 (215 Ω ±1 % forwards is E96);
+        Backwards{
+            "BackwardsStandardInE48", {Rd, Br, Gn, Bk, Br}, "反向读：1.05_kΩ ±2_%" + BothStandard},
+        // 4.75 kΩ ±1 % is E96, not E48 (1.15 GΩ ±0.02 % forwards is E192);
+        Backwards{
+            "BackwardsStandardInE96", {Br, Br, Gn, Vi, Ye}, "反向读：4.75_kΩ ±1_%" + BothStandard},
+        // 10.1 kΩ ±0.5 % is E192, not E96 (521 Ω ±1 % forwards is in none).
+        Backwards{
+            "BackwardsStandardInE192", {Gn, Rd, Br, Bk, Br}, "反向读：10.1_kΩ ±0.5_%" + Likelier},
+        // Bands a typed value chose: named, with no verdict on which is likelier.
+        Backwards{"ByValueOnlyBackwardsStandard",
+                  {Rd, Or, Br, Br},
+                  "反向读：11_kΩ ±2_%" + NoVerdict,
+                  ByValue},
+        Backwards{"ByValueBackwardsInE192",
+                  {Gn, Rd, Br, Bk, Br},
+                  "反向读：10.1_kΩ ±0.5_%" + NoVerdict,
+                  ByValue},
+        Backwards{"ByValueBothStandard",
+                  {Br, Bk, Bk, Rd, Br},
+                  "反向读：120_Ω ±1_%" + BothStandard,
+                  ByValue},
+        Backwards{"ByValueBackwardsTooFine", {Ye, Vi, Bk, Br, Br}, "", ByValue},
         // Backwards 1.1 GΩ ±0.02 %: no one buys that.
         Backwards{"BackwardsTooFine", {Ye, Vi, Bk, Br, Br}, ""},
         // 52 Ω is no E24 value; backwards, 1 kΩ ±0.5 % is, the finest tolerance still

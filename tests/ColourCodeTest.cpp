@@ -49,6 +49,11 @@ TEST_P(ColourTableTest, MeansWhatTheColourCodeSays)
     EXPECT_EQ(meaning.power, row.power);
     EXPECT_EQ(meaning.tolerance, row.tolerance);
     EXPECT_EQ(meaning.coefficient, row.coefficient);
+    // The same meanings, read by role.
+    EXPECT_EQ(reading::MeaningIn(Role::Digit, row.colour), row.digit);
+    EXPECT_EQ(reading::MeaningIn(Role::Multiplier, row.colour), row.power);
+    EXPECT_EQ(reading::MeaningIn(Role::Tolerance, row.colour), row.tolerance);
+    EXPECT_EQ(reading::MeaningIn(Role::Coefficient, row.colour), row.coefficient);
 }
 
 // IEC 60062:2016's colours, one row each: digit, multiplier power, tolerance in hundredths
@@ -70,9 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Row{"Pink", Colour::Pink, "粉色", None, -3, None, None}),
     [](const testing::TestParamInfo<Row> &info) { return std::string(info.param.label); });
 
-// The lists the window builds from the roles: each count's bands, and each role's
-// colours in the chart's order, black after white, then gold, silver and pink.
-TEST(ColourCode, RolesAndTheirColours)
+// Each count's bands in reading order.
+TEST(ColourCode, RolesOfEachCount)
 {
     using V = std::vector<Role>;
     EXPECT_EQ(reading::RolesOf(3), (V{Role::Digit, Role::Digit, Role::Multiplier}));
@@ -84,25 +88,100 @@ TEST(ColourCode, RolesAndTheirColours)
                                       Role::Tolerance, Role::Coefficient}));
     EXPECT_TRUE(reading::RolesOf(2).empty());
     EXPECT_TRUE(reading::RolesOf(7).empty());
+}
 
-    using C = std::vector<Colour>;
-    const C ten{Colour::Brown, Colour::Red,    Colour::Orange, Colour::Yellow, Colour::Green,
-                Colour::Blue,  Colour::Violet, Colour::Grey,   Colour::White,  Colour::Black};
-    C multipliers = ten;
-    multipliers.insert(multipliers.end(), {Colour::Gold, Colour::Silver, Colour::Pink});
-    EXPECT_EQ(reading::ColoursOf(Role::Digit), ten);
-    EXPECT_EQ(reading::ColoursOf(Role::Multiplier), multipliers);
-    EXPECT_EQ(reading::ColoursOf(Role::Tolerance),
-              (C{Colour::Brown, Colour::Red, Colour::Orange, Colour::Yellow, Colour::Green,
-                 Colour::Blue, Colour::Violet, Colour::Grey, Colour::Gold, Colour::Silver}));
-    EXPECT_EQ(reading::ColoursOf(Role::Coefficient),
-              (C{Colour::Brown, Colour::Red, Colour::Orange, Colour::Yellow, Colour::Green,
-                 Colour::Blue, Colour::Violet, Colour::Grey, Colour::Black}));
+using Colours = std::vector<Colour>;
+const Colours Ten{Colour::Brown, Colour::Red,    Colour::Orange, Colour::Yellow, Colour::Green,
+                  Colour::Blue,  Colour::Violet, Colour::Grey,   Colour::White,  Colour::Black};
+const Colours Thirteen{Colour::Brown, Colour::Red,    Colour::Orange, Colour::Yellow, Colour::Green,
+                       Colour::Blue,  Colour::Violet, Colour::Grey,   Colour::White,  Colour::Black,
+                       Colour::Gold,  Colour::Silver, Colour::Pink};
+const Colours Tolerances{Colour::Brown, Colour::Red,   Colour::Orange, Colour::Yellow,
+                         Colour::Green, Colour::Blue,  Colour::Violet, Colour::Grey,
+                         Colour::Gold,  Colour::Silver};
+const Colours Coefficients{Colour::Brown,  Colour::Red,   Colour::Orange,
+                           Colour::Yellow, Colour::Green, Colour::Blue,
+                           Colour::Violet, Colour::Grey,  Colour::Black};
 
-    EXPECT_EQ(reading::RowOf(Role::Tolerance, Colour::Gold), 8);
-    EXPECT_EQ(reading::RowOf(Role::Multiplier, Colour::Pink), 12);
-    EXPECT_EQ(reading::RowOf(Role::Tolerance, Colour::White), std::nullopt);
-    EXPECT_EQ(reading::RowOf(Role::Digit, Colour::Gold), std::nullopt);
+struct List
+{
+    const char *name;
+    Role role;
+    int count;
+    Colours colours;
+};
+
+void PrintTo(const List &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class ColoursOfTest : public testing::TestWithParam<List>
+{
+};
+
+// What each list offers, in the chart's order, black after white, then gold, silver and
+// pink: three bands have the calculator's ten colours in each list and no fraction, and a
+// role a count has no band for offers nothing.
+TEST_P(ColoursOfTest, OffersTheColoursOfTheRoleInTheCount)
+{
+    const List &row = GetParam();
+    EXPECT_EQ(reading::ColoursOf(row.role, row.count), row.colours);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ColoursOfTest,
+    testing::Values(List{"ThreeDigit", Role::Digit, 3, Ten},
+                    List{"ThreeMultiplierHasNoFraction", Role::Multiplier, 3, Ten},
+                    List{"ThreeNoTolerance", Role::Tolerance, 3, {}},
+                    List{"ThreeNoCoefficient", Role::Coefficient, 3, {}},
+                    List{"FourDigit", Role::Digit, 4, Ten},
+                    List{"FourMultiplier", Role::Multiplier, 4, Thirteen},
+                    List{"FourTolerance", Role::Tolerance, 4, Tolerances},
+                    List{"FourNoCoefficient", Role::Coefficient, 4, {}},
+                    List{"FiveMultiplier", Role::Multiplier, 5, Thirteen},
+                    List{"FiveNoCoefficient", Role::Coefficient, 5, {}},
+                    List{"SixMultiplier", Role::Multiplier, 6, Thirteen},
+                    List{"SixTolerance", Role::Tolerance, 6, Tolerances},
+                    List{"SixCoefficient", Role::Coefficient, 6, Coefficients},
+                    List{"TwoBands", Role::Digit, 2, {}},
+                    List{"SevenBands", Role::Multiplier, 7, {}}),
+    [](const testing::TestParamInfo<List> &info) { return std::string(info.param.name); });
+
+// A colour's row in its list, and the colour for a number, each in the count's lists.
+TEST(ColourCode, RowsAndColoursInTheCount)
+{
+    EXPECT_EQ(reading::RowOf(Role::Tolerance, Colour::Gold, 4), 8);
+    EXPECT_EQ(reading::RowOf(Role::Multiplier, Colour::Pink, 5), 12);
+    EXPECT_EQ(reading::RowOf(Role::Multiplier, Colour::Black, 3), 9);
+    EXPECT_EQ(reading::RowOf(Role::Coefficient, Colour::Black, 6), 8);
+    EXPECT_EQ(reading::RowOf(Role::Multiplier, Colour::Gold, 3), std::nullopt);
+    EXPECT_EQ(reading::RowOf(Role::Tolerance, Colour::Brown, 3), std::nullopt);
+    EXPECT_EQ(reading::RowOf(Role::Tolerance, Colour::White, 6), std::nullopt);
+    EXPECT_EQ(reading::RowOf(Role::Digit, Colour::Gold, 4), std::nullopt);
+
+    EXPECT_EQ(reading::ColourFor(Role::Digit, 0, 3), Colour::Black);
+    EXPECT_EQ(reading::ColourFor(Role::Multiplier, -1, 4), Colour::Gold);
+    EXPECT_EQ(reading::ColourFor(Role::Multiplier, -1, 3), std::nullopt);
+    EXPECT_EQ(reading::ColourFor(Role::Tolerance, 100, 4), Colour::Brown);
+    EXPECT_EQ(reading::ColourFor(Role::Tolerance, 100, 3), std::nullopt);
+    EXPECT_EQ(reading::ColourFor(Role::Tolerance, 2000, 6), std::nullopt);
+    EXPECT_EQ(reading::ColourFor(Role::Coefficient, 250, 6), Colour::Black);
+    EXPECT_EQ(reading::ColourFor(Role::Coefficient, 250, 5), std::nullopt);
+
+    EXPECT_TRUE(reading::BlackFirstAllowed(3));
+    for (const int count : {2, 4, 5, 6, 7})
+        EXPECT_FALSE(reading::BlackFirstAllowed(count)) << count;
+}
+
+TEST(ColourCode, CountName)
+{
+    EXPECT_EQ(reading::CountName(3), "三色环");
+    EXPECT_EQ(reading::CountName(4), "四色环");
+    EXPECT_EQ(reading::CountName(5), "五色环");
+    EXPECT_EQ(reading::CountName(6), "六色环");
+    EXPECT_EQ(reading::CountName(2), "");
+    EXPECT_EQ(reading::CountName(7), "");
 }
 
 // Every tolerance the colours carry, and the ±20 % of three bands, written with no
@@ -126,7 +205,8 @@ TEST(ColourCode, ItemText)
     EXPECT_EQ(reading::ItemText(Role::Multiplier, Colour::Silver), "银色 ×0.01");
     EXPECT_EQ(reading::ItemText(Role::Multiplier, Colour::Pink), "粉色 ×0.001");
     EXPECT_EQ(reading::ItemText(Role::Tolerance, Colour::Orange), "橙色 ±0.05\u00A0%");
-    EXPECT_EQ(reading::ItemText(Role::Coefficient, Colour::Black), "黑色 250 ppm/K");
+    EXPECT_EQ(reading::ItemText(Role::Coefficient, Colour::Black), "黑色 250\u00A0ppm/K");
+    EXPECT_EQ(reading::WrittenCoefficient(5), "5\u00A0ppm/K");
 }
 
 } // namespace

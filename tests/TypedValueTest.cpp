@@ -25,8 +25,10 @@ void PrintTo(const Bands &bands, std::ostream *os)
 }
 void PrintTo(Typed kind, std::ostream *os)
 {
-    static const char *const Names[] = {"Blank",        "Carried",       "NotAValue", "Zero",
-                                        "NotWholeOhms", "TooManyDigits", "TooLarge",  "TooSmall"};
+    static const char *const Names[] = {
+        "Blank",           "Carried",         "NotAValue",       "Zero",
+        "NotWholeOhms",    "TooManyDigits",   "TooLarge",        "TooSmall",
+        "NoSuchTolerance", "NoToleranceBand", "CoefficientAlone"};
     *os << Names[static_cast<int>(kind)];
 }
 } // namespace reading
@@ -141,15 +143,17 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"OwnKilo", "4700(K)", Typed::Carried, 4700 * k},
         Row{"OwnMega", "47(M)", Typed::Carried, 47 * M},
         Row{"OwnBlackFirst", " 20(K)", Typed::Carried, 20 * k},
-        // A tolerance after the value; a bare "5%" run into the digits is not one, and
-        // neither is a percentage the colour code has no band for.
+        // A tolerance after the value; a bare "5%" run into the digits is not one, and a
+        // percentage the colour code has no band for is told as such.
         Row{"Tolerance", "4.7k ±5%", Typed::Carried, 4700},
         Row{"ToleranceApart", "4k7 5%", Typed::Carried, 4700},
         Row{"ToleranceAfterUnit", "4.7kΩ5%", Typed::Carried, 4700},
         Row{"ToleranceFullWidth", "4.7k±5％", Typed::Carried, 4700},
         Row{"ToleranceOfThreeDigits", "4.75k ±1%", Typed::TooManyDigits, None, 4700, 4800},
         Row{"ToleranceRunIn", "4k75%", Typed::NotAValue, None},
-        Row{"ToleranceNotInTheCode", "4k7 3%", Typed::NotAValue, None},
+        Row{"ToleranceNotInTheCode", "4k7 3%", Typed::NoSuchTolerance, None},
+        Row{"ToleranceFinerThanAnyBand", "10k 0.015%", Typed::NoSuchTolerance, None},
+        Row{"ToleranceWiderThanAnyBand", "10k 30%", Typed::NoSuchTolerance, None},
         Row{"ToleranceWithoutPercent", "4k7 5", Typed::NotAValue, None},
         Row{"GroupedHundredsOfPercent", "4 700%", Typed::NotAValue, None},
         // Format characters that come with a pasted value are taken out.
@@ -258,9 +262,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Said{"ThreeDigits",
              "4.75k",
-             {"“4.75k”", "4.75" + NoBreak + "kΩ", "两位有效数字", "五环",
+             {"“4.75k”", "4.75" + NoBreak + "kΩ", "两位有效数字", "三位有效数字要用五色环或更多",
               "4.7" + NoBreak + "kΩ（黄色、紫色、红色）",
-              "4.8" + NoBreak + "kΩ（黄色、灰色、红色）"}},
+              "4.8" + NoBreak + "kΩ（黄色、灰色、红色）"},
+             {"五环"}},
         Said{"SurfaceMount", "103", {"贴片", "103 表示 10" + NoBreak + "kΩ（棕色、黑色、橙色）"}},
         Said{"NotWhole",
              "4.7",
@@ -268,8 +273,10 @@ INSTANTIATE_TEST_SUITE_P(
               "5" + NoBreak + "Ω（黑色、绿色、黑色）"}},
         Said{"ThreeDigitsAndAFraction",
              "47.5",
-             {"47.5" + NoBreak + "Ω", "三位", "五环", "金色或银色",
-              "47" + NoBreak + "Ω（黄色、紫色、黑色）", "48" + NoBreak + "Ω（黄色、灰色、黑色）"}},
+             {"47.5" + NoBreak + "Ω", "三位", "五色环或更多", "金色或银色",
+              "只有四色环或更多的电阻才有", "47" + NoBreak + "Ω（黄色、紫色、黑色）",
+              "48" + NoBreak + "Ω（黄色、灰色、黑色）"},
+             {"五环", "四个"}},
         // A lowercase m is milli; whoever meant mega is told what to type, and the colours.
         Said{"Milliohms",
              "10mΩ",
@@ -334,7 +341,13 @@ INSTANTIATE_TEST_SUITE_P(Tolerances, ToleranceTest,
                                          ToleranceRow{"Quarter", "10k 0.25%", 25},
                                          ToleranceRow{"TrailingZeros", "10k 5.00%", 500},
                                          ToleranceRow{"TenAfterUnit", "10kΩ10%", 1000},
-                                         ToleranceRow{"TwentyWithoutABand", "10k 20%", 2000}),
+                                         ToleranceRow{"TwentyWithoutABand", "10k 20%", 2000},
+                                         ToleranceRow{"TwoPlaces", "10k 0.05%", 5},
+                                         ToleranceRow{"TwoPlacesYellow", "10k 0.02%", 2},
+                                         ToleranceRow{"ThreePlacesZeroLast", "10k 0.050%", 5},
+                                         // Finer than grey's ±0.01 %: no band, not grey.
+                                         ToleranceRow{"ThreePlaces", "10k 0.015%", std::nullopt},
+                                         ToleranceRow{"NoBandForIt", "4.7k 3%", std::nullopt}),
                          [](const testing::TestParamInfo<ToleranceRow> &info) {
                              return std::string(info.param.name);
                          });
@@ -389,6 +402,7 @@ struct Carried
     int count;
     Colours valueBands;
     std::optional<Colour> toleranceBand = NoBand, coefficientBand = NoBand;
+    std::string note = "";
 };
 
 void PrintTo(const Carried &row, std::ostream *os)
@@ -411,16 +425,30 @@ TEST_P(CarriedTest, ChoosesTheBandsOfTheCount)
     EXPECT_EQ(value.valueBands, row.valueBands);
     EXPECT_EQ(value.toleranceBand, row.toleranceBand);
     EXPECT_EQ(value.coefficientBand, row.coefficientBand);
+    EXPECT_EQ(value.note, row.note);
     EXPECT_TRUE(value.explanation.empty());
 }
+
+const std::string NeedsFour = "±1" + NoBreak + "% 需要四色环或更多";
+const std::string NeedsSix = "50" + NoBreak + "ppm/K 需要六色环";
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, CarriedTest,
     testing::Values(
         // Three bands: black first for 1 to 9 Ω, and no tolerance band to choose.
         Carried{"ThreeFive", "5", 3, {Bk, Gn, Bk}},
-        Carried{"ThreeToleranceIgnored", "10k 1%", 3, {Br, Bk, Or}},
-        Carried{"ThreeCoefficientIgnored", "10k 50ppm", 3, {Br, Bk, Or}},
+        // What the count cannot show of what was typed is told after the value is read.
+        Carried{"ThreeToleranceNoted", "10k 1%", 3, {Br, Bk, Or}, NoBand, NoBand, NeedsFour},
+        Carried{"ThreeCoefficientNoted", "10k 50ppm", 3, {Br, Bk, Or}, NoBand, NoBand, NeedsSix},
+        Carried{"ThreeBothNoted",
+                "10k 50ppm ±1%",
+                3,
+                {Br, Bk, Or},
+                NoBand,
+                NoBand,
+                NeedsFour + "；" + NeedsSix},
+        // ±20 % is what three bands are: nothing to tell.
+        Carried{"ThreeTwentyIsThreeBands", "10k ±20%", 3, {Br, Bk, Or}},
         // Four bands: two digits, gold, silver and pink for fractions.
         Carried{"FourTen", "10", 4, {Br, Bk, Bk}},
         Carried{"FourFiveNeverBlackFirst", "5", 4, {Gn, Bk, Au}},
@@ -428,8 +456,7 @@ INSTANTIATE_TEST_SUITE_P(
         Carried{"FourPinkSmallest", "10mΩ", 4, {Br, Bk, Pk}},
         Carried{"FourLargest", "99G", 4, {Wh, Wh, Wh}},
         Carried{"FourTolerance", "4k7 ±5%", 4, {Ye, Vi, Rd}, Au},
-        Carried{"FourTwentyHasNoBand", "10k 20%", 4, {Br, Bk, Or}},
-        Carried{"FourCoefficientIgnored", "10k 1% 50ppm", 4, {Br, Bk, Or}, Br},
+        Carried{"FourCoefficientNoted", "10k 1% 50ppm", 4, {Br, Bk, Or}, Br, NoBand, NeedsSix},
         // Five bands: three digits.
         Carried{"FiveTenK", "10k 1%", 5, {Br, Bk, Bk, Rd}, Br},
         Carried{"FiveFourSevenK", "4.7k", 5, {Ye, Vi, Bk, Br}},
@@ -441,7 +468,8 @@ INSTANTIATE_TEST_SUITE_P(
         Carried{"FivePinkSmallest", "0.1", 5, {Br, Bk, Bk, Pk}},
         Carried{"FivePink", "R47", 5, {Ye, Vi, Bk, Pk}},
         Carried{"FiveLargest", "999G", 5, {Wh, Wh, Wh, Wh}},
-        Carried{"FiveCoefficientIgnored", "4k7 50 ppm/K", 5, {Ye, Vi, Bk, Br}},
+        Carried{
+            "FiveCoefficientNoted", "4k7 50 ppm/K", 5, {Ye, Vi, Bk, Br}, NoBand, NoBand, NeedsSix},
         // Six bands: the temperature coefficient too, written as people write it.
         Carried{"SixBoth", "4.99k 1% 50ppm", 6, {Ye, Wh, Wh, Br}, Br, Rd},
         Carried{"SixCoefficientFirst", "4.99k 50 ppm/K ±1%", 6, {Ye, Wh, Wh, Br}, Br, Rd},
@@ -464,7 +492,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Row{"CoefficientFraction", "4k7 2.5ppm", Typed::NotAValue, None},
                     Row{"CoefficientPerNothing", "4k7 50ppm/", Typed::NotAValue, None},
                     Row{"CoefficientPerSecond", "4k7 50ppm/s", Typed::NotAValue, None},
-                    Row{"CoefficientAlone", "50ppm", Typed::NotAValue, None}),
+                    Row{"CoefficientAlone", "50ppm", Typed::CoefficientAlone, None},
+                    Row{"CoefficientAloneSpaced", "100 ppm", Typed::CoefficientAlone, None},
+                    Row{"CoefficientAlonePerKelvin", "±50ppm/K", Typed::CoefficientAlone, None},
+                    Row{"CoefficientNotInTheCodeAlone", "30ppm", Typed::NotAValue, None}),
     [](const testing::TestParamInfo<Row> &info) { return std::string(info.param.name); });
 
 struct Refused
@@ -506,6 +537,77 @@ TEST_P(RefusedTest, ExplainsAndOffersTheNearest)
         EXPECT_EQ(value.explanation.find(part), std::string::npos) << part << "\nin:\n"
                                                                    << value.explanation;
 }
+
+const std::string BandTolerances = "±0.01_%、±0.02_%、±0.05_%、±0.1_%、±0.25_%、±0.5_%、±1_%、"
+                                   "±2_%、±5_%、±10_%";
+
+// Replaces '_' with a no-break space.
+std::string Spaced(std::string text)
+{
+    std::string spaced;
+    for (const char c : text)
+        spaced += c == '_' ? NoBreak : std::string(1, c);
+    return spaced;
+}
+
+// What was typed besides the value and cannot be a band: a tolerance no band has, ±20 %
+// where there is a tolerance band, a coefficient with no value. Nothing is chosen for them.
+INSTANTIATE_TEST_SUITE_P(
+    Qualifiers, RefusedTest,
+    testing::Values(
+        Refused{"NoSuchTolerance",
+                "4.7k 3%",
+                4,
+                Typed::NoSuchTolerance,
+                Nothing,
+                Nothing,
+                {"“4.7k 3%”", "±3" + NoBreak + "% ", Spaced(BandTolerances), "三色环",
+                 "±20" + NoBreak + "%"}},
+        Refused{"FinerThanAnyBand",
+                "10k 0.015%",
+                5,
+                Typed::NoSuchTolerance,
+                Nothing,
+                Nothing,
+                {"±0.015" + NoBreak + "%", Spaced(BandTolerances)}},
+        Refused{"NoSuchToleranceWithThreeBands",
+                "4.7k ±3%",
+                3,
+                Typed::NoSuchTolerance,
+                Nothing,
+                Nothing,
+                {"±3" + NoBreak + "% "}},
+        Refused{"TwentyHasNoBandWithFour",
+                "10k 20%",
+                4,
+                Typed::NoToleranceBand,
+                Nothing,
+                Nothing,
+                {"±20" + NoBreak + "% 的电阻没有误差色环", "三色环", Spaced(BandTolerances)}},
+        Refused{"TwentyHasNoBandWithSix",
+                "10k ±20% 50ppm",
+                6,
+                Typed::NoToleranceBand,
+                Nothing,
+                Nothing,
+                {"±20" + NoBreak + "% 的电阻没有误差色环", "六色环的误差色环有"}},
+        // The value comes first; the ±20 % is told after it.
+        Refused{"TwentyAfterAValueFourCannotShow",
+                "4.75k 20%",
+                4,
+                Typed::TooManyDigits,
+                Colours{Ye, Vi, Rd},
+                Colours{Ye, Gy, Rd},
+                {"五色环：黄色、紫色、绿色、棕色", "±20" + NoBreak + "% 的电阻没有误差色环"}},
+        Refused{"CoefficientAlone",
+                "50ppm/K",
+                6,
+                Typed::CoefficientAlone,
+                Nothing,
+                Nothing,
+                {"“50ppm/K”", "温度系数", "4.7k 50ppm"},
+                {"无法"}}),
+    [](const testing::TestParamInfo<Refused> &info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, RefusedTest,
@@ -674,6 +776,49 @@ INSTANTIATE_TEST_SUITE_P(
                     Carrying{"FarPower", "1", 9'000'000'000'000'000'000, 5, Nothing}),
     [](const testing::TestParamInfo<Carrying> &info) { return std::string(info.param.name); });
 
+struct Needing
+{
+    const char *name;
+    std::string digits;
+    long long power;
+    int count;
+    std::string needs;
+};
+
+void PrintTo(const Needing &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class NeedsOtherBandsTest : public testing::TestWithParam<Needing>
+{
+};
+
+// The fewest count that carries a value the count at hand does not, "或更多" only where
+// every count above it carries the value too.
+TEST_P(NeedsOtherBandsTest, NamesTheFewestCountThatCarriesIt)
+{
+    const Needing &row = GetParam();
+    EXPECT_EQ(reading::NeedsOtherBands(row.digits, row.power, row.count), Spaced(row.needs));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, NeedsOtherBandsTest,
+    testing::Values(Needing{"ThreeDigitsWithThree", "475", 1, 3, "4.75_kΩ 需要五色环或更多"},
+                    Needing{"ThreeDigitsWithFour", "475", 1, 4, "4.75_kΩ 需要五色环或更多"},
+                    Needing{"ThreeDigitsWithFive", "475", 1, 5, ""},
+                    Needing{"FractionWithThree", "47", -1, 3, "4.7_Ω 需要四色环或更多"},
+                    // 0.01 Ω to 0.099 Ω: two digits and pink, which five bands cannot.
+                    Needing{"HundredthsWithFive", "5", -2, 5, "0.05_Ω 需要四色环"},
+                    Needing{"HundredthsWithThree", "05", -2, 3, "0.05_Ω 需要四色环"},
+                    Needing{"LargestWithFour", "999", 9, 4, "999_GΩ 需要五色环或更多"},
+                    Needing{"CarriedWithThree", "47", 2, 3, ""},
+                    Needing{"NoCountCarriesATera", "1", 12, 5, ""},
+                    Needing{"NoCountCarriesAMilliohm", "1", -3, 4, ""},
+                    Needing{"NoCountCarriesFourDigits", "4753", 0, 6, ""},
+                    Needing{"NoCountCarriesZero", "0", 0, 4, ""}),
+    [](const testing::TestParamInfo<Needing> &info) { return std::string(info.param.name); });
+
 // Every choice of the value bands of four, five and six bands: the reading's value, as
 // people write it, as the exact ohms and as the result box shows it, typed back, gives the
 // same bands; a black first band is refused by the reading, and only that.
@@ -695,8 +840,9 @@ class SweepTest : public testing::TestWithParam<Sweep>
 TEST_P(SweepTest, EveryValueReadsBack)
 {
     const Sweep &sweep = GetParam();
-    const std::vector<Colour> digits = reading::ColoursOf(reading::Role::Digit);
-    const std::vector<Colour> multipliers = reading::ColoursOf(reading::Role::Multiplier);
+    const std::vector<Colour> digits = reading::ColoursOf(reading::Role::Digit, sweep.count);
+    const std::vector<Colour> multipliers =
+        reading::ColoursOf(reading::Role::Multiplier, sweep.count);
     const std::size_t digitBands = sweep.count == 4 ? 2 : 3;
     int read = 0, refused = 0;
     std::size_t choices = multipliers.size();

@@ -37,9 +37,10 @@ const QStringList Tolerances{"棕色 ±1" + Nbsp + "%",    "红色 ±2" + Nbsp +
                              "绿色 ±0.5" + Nbsp + "%",  "蓝色 ±0.25" + Nbsp + "%",
                              "紫色 ±0.1" + Nbsp + "%",  "灰色 ±0.01" + Nbsp + "%",
                              "金色 ±5" + Nbsp + "%",    "银色 ±10" + Nbsp + "%"};
-const QStringList Coefficients{"棕色 100 ppm/K", "红色 50 ppm/K", "橙色 15 ppm/K",
-                               "黄色 25 ppm/K",  "绿色 20 ppm/K", "蓝色 10 ppm/K",
-                               "紫色 5 ppm/K",   "灰色 1 ppm/K",  "黑色 250 ppm/K"};
+const QStringList Coefficients{
+    "棕色 100" + Nbsp + "ppm/K", "红色 50" + Nbsp + "ppm/K", "橙色 15" + Nbsp + "ppm/K",
+    "黄色 25" + Nbsp + "ppm/K",  "绿色 20" + Nbsp + "ppm/K", "蓝色 10" + Nbsp + "ppm/K",
+    "紫色 5" + Nbsp + "ppm/K",   "灰色 1" + Nbsp + "ppm/K",  "黑色 250" + Nbsp + "ppm/K"};
 
 const QStringList BandNames{"第一色环", "第二色环", "第三色环", "第四色环", "第五色环", "第六色环"};
 
@@ -281,44 +282,57 @@ private slots:
     void tabOrderOfEachCount_data()
     {
         QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("chosen"); // every band, so that the compute button is a stop
         QTest::addColumn<QStringList>("expected");
         const QStringList chart{"Edit2", "Edit3", "Edit4", "Edit5",  "Edit6",
                                 "Edit7", "Edit8", "Edit9", "Edit10", "Edit12"};
         const QStringList moreChart = chart + QStringList{"Edit13", "Edit14", "Edit15"};
-        QTest::newRow("four") << 4
+        QTest::newRow("four") << 4 << false
                               << QStringList{"ComboBox1", "ComboBox2", "ComboBox5", "ComboBox6",
                                              "Button2"} +
                                      moreChart +
                                      QStringList{"Edit1", "Label10", "Button3", "RadioButton2",
                                                  "ComboBox1"};
-        QTest::newRow("five") << 5
+        QTest::newRow("five") << 5 << false
                               << QStringList{"ComboBox1", "ComboBox2", "ComboBox4",
                                              "ComboBox5", "ComboBox6", "Button2"} +
                                      moreChart +
                                      QStringList{"Edit1", "Label10", "Button3", "RadioButton3",
                                                  "ComboBox1"};
-        QTest::newRow("six") << 6
+        QTest::newRow("six") << 6 << false
                              << QStringList{"ComboBox1", "ComboBox2", "ComboBox4", "ComboBox5",
                                             "ComboBox6", "ComboBox7", "Button2"} +
                                     moreChart +
                                     QStringList{"Edit1", "Label10", "Button3", "RadioButton4",
                                                 "ComboBox1"};
         QTest::newRow("three after six")
-            << -3
+            << -3 << false
             << QStringList{"ComboBox1", "ComboBox2", "ComboBox3", "Button2"} + chart +
                    QStringList{"Edit1", "Button3", "RadioButton1", "ComboBox1"};
+        // The compute button follows the last list of more bands, and stands between the
+        // first two of three.
+        QTest::newRow("five, every band chosen")
+            << 5 << true << QStringList{"ComboBox1", "ComboBox2", "ComboBox4", "ComboBox5",
+                                        "ComboBox6", "Button1",   "Button2"};
+        QTest::newRow("three after five, every band chosen")
+            << -3 << true
+            << QStringList{"ComboBox1", "Button1", "ComboBox2", "ComboBox3", "Button2"};
     }
 
     void tabOrderOfEachCount()
     {
         QFETCH(int, count);
+        QFETCH(bool, chosen);
         QFETCH(QStringList, expected);
         Windows windows;
         if (count < 0) {
-            QVERIFY(ChooseBandCount(6));
+            QVERIFY(ChooseBandCount(chosen ? 5 : 6));
             count = -count;
         }
         QVERIFY(ChooseBandCount(count));
+        if (chosen)
+            for (QComboBox *list : ShownLists())
+                QVERIFY(ChooseWithMouse(list, 0));
         Form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         Form1->ComboBox1->setFocus();
@@ -489,13 +503,9 @@ private slots:
                         QTest::keyClick(list, Qt::Key_Down);
                 }
                 QCOMPARE(list->currentIndex(), row);
-                if (band + 1 < count)
-                    QTest::keyClick(list, Qt::Key_Tab);
+                QTest::keyClick(list, Qt::Key_Tab);
             }
-            // Back over the lists to the compute button, between the first two.
-            while (QApplication::focusWidget() != Form1->ComboBox2)
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            // The compute button follows the last list.
             QCOMPARE(QApplication::focusWidget(), Form1->Button1);
             QTest::keyClick(Form1->Button1, Qt::Key_Return);
         } else {
@@ -523,8 +533,9 @@ private slots:
         }
     }
 
-    // A first band of black is no resistor with four to six bands: the reading's message,
-    // and nothing in the result group, neither the value nor a tolerance.
+    // A first band of black is no resistor with four to six bands. Chosen, the reading that
+    // follows says so where the tolerance stands, with no box to stop the user; the compute
+    // button says it in the message box. Either way nothing of the old reading stays.
     void blackFirstBandIsNoReading_data()
     {
         QTest::addColumn<int>("count");
@@ -544,10 +555,15 @@ private slots:
         QTest::mouseClick(Form1->Button1, Qt::LeftButton); // a reading first, to be replaced
         QVERIFY(!Form1->Label10->text().isEmpty());
         QVERIFY(ChooseWithMouse(lists[0], FirstDigits().indexOf("黑色")));
+        QCOMPARE(boxes.seen.size(), 0u);
+        QCOMPARE(Form1->Edit1->text(), QString());
+        const QString blackFirst = QStringLiteral("第一色环不可能为黑色");
+        QCOMPARE(Form1->Label10->text(), blackFirst);
+        QCOMPARE(Form1->Edit1->accessibleDescription(), blackFirst);
         QTest::mouseClick(Form1->Button1, Qt::LeftButton);
         QCOMPARE(boxes.seen.size(), 1u);
         QCOMPARE(boxes.seen[0].title, ProgramTitle);
-        QVERIFY(!boxes.seen[0].text.isEmpty());
+        QCOMPARE(boxes.seen[0].text, blackFirst);
         QCOMPARE(boxes.seen[0].whileUp, QStringLiteral("|"));
         QCOMPARE(Form1->Edit1->text(), QString());
         QCOMPARE(Form1->Edit1->accessibleDescription(), QString());
@@ -664,6 +680,41 @@ private slots:
             << 4 << "4.75k" << QStringList{"", "", "", ""} << "4.75k"
             << "五色环"
             << "Edit1";
+        // What the count cannot show of what was typed is said, after the value is read.
+        QTest::newRow("three bands, 4.7k ±1%: read, then the tolerance's count named")
+            << 3 << "4.7k ±1%" << QStringList{"黄色", "紫色", "红色"} << "4700"
+            << "±1" + Nbsp + "% 需要四色环或更多"
+            << "Edit1";
+        QTest::newRow("three bands, 4.7k ±20%: what three bands mean, no word")
+            << 3 << "4.7k ±20%" << QStringList{"黄色", "紫色", "红色"} << "4700"
+            << ""
+            << "Edit1";
+        QTest::newRow("three bands, 4.7k 50ppm: read, then six bands named")
+            << 3 << "4.7k 50ppm" << QStringList{"黄色", "紫色", "红色"} << "4700"
+            << "50" + Nbsp + "ppm/K 需要六色环"
+            << "Edit1";
+        QTest::newRow("five bands, 4.7k ±5% 50ppm: read, then six bands named")
+            << 5 << "4.7k ±5% 50ppm" << QStringList{"黄色", "紫色", "黑色", "棕色", Tolerances[8]}
+            << "4700"
+            << "50" + Nbsp + "ppm/K 需要六色环"
+            << "Edit1";
+        // A tolerance the bands cannot show is refused, the lists left alone.
+        QTest::newRow("four bands, 4.7k ±20%: three bands, no tolerance band")
+            << 4 << "4.7k ±20%" << QStringList{"", "", "", ""} << "4.7k ±20%"
+            << "三色环"
+            << "Edit1";
+        QTest::newRow("four bands, 4.7k 3%: the tolerances there are")
+            << 4 << "4.7k 3%" << QStringList{"", "", "", ""} << "4.7k 3%"
+            << "±0.01" + Nbsp + "%"
+            << "Edit1";
+        QTest::newRow("five bands, 10k 0.015%: finer than any band")
+            << 5 << "10k 0.015%" << QStringList{"", "", "", "", ""} << "10k 0.015%"
+            << "±0.01" + Nbsp + "%"
+            << "Edit1";
+        QTest::newRow("six bands, 100 ppm without a value")
+            << 6 << "100 ppm" << QStringList{"", "", "", "", "", ""} << "100 ppm"
+            << "4.7k"
+            << "Edit1";
     }
 
     void typedValueChoosesTheCountsBands()
@@ -736,7 +787,7 @@ private slots:
         QTest::newRow("4.75 kΩ typed on five, to three, to four: kept by position, not read")
             << QStringList{"count 5", "type 4.75k ±1%", "count 3", "count 4"}
             << QStringList{"黄色", "紫色", "棕色", Tolerances[0]} << ""
-            << "";
+            << "4.75" + kohm + " 需要五色环或更多";
         QTest::newRow("4.75 kΩ typed on five, through three and four back to five")
             << QStringList{"count 5", "type 4.75k ±1%", "count 3", "count 4", "count 5"}
             << QStringList{"黄色", "紫色", "绿色", "棕色", Tolerances[0]} << "4750" << lines4k75;
@@ -817,6 +868,122 @@ private slots:
         QCOMPARE(Form1->Label10 && Form1->Label10->isVisible() ? Form1->Label10->text() : QString(),
                  lines);
         QCOMPARE(boxes.seen.size(), 0u);
+    }
+
+    // A count that cannot carry the value says so where the reading stands: in the empty
+    // result box with three bands, under it with more, and to a screen reader either way,
+    // until the next edit, reading or change of count.
+    void countThatCannotCarryTheValueSaysSo()
+    {
+        Windows windows;
+        ModalBoxes boxes;
+        const QString note = "4.75" + Nbsp + "kΩ 需要五色环或更多";
+        QVERIFY(ChooseBandCount(5));
+        Form1->Edit1->setFocus();
+        TypeText(Form1->Edit1, QStringLiteral("4.75k ±1%"));
+        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("4750"));
+        QVERIFY(ChooseBandCount(3));
+        QCOMPARE(Form1->Edit1->text(), QString());
+        QCOMPARE(Form1->Edit1->placeholderText(), note);
+        QCOMPARE(Form1->Edit1->accessibleDescription(), note);
+        QVERIFY(ChooseBandCount(4));
+        QCOMPARE(Form1->Edit1->placeholderText(), QString());
+        QCOMPARE(Form1->Label10->text(), note);
+        QCOMPARE(Form1->Edit1->accessibleDescription(), note);
+        Form1->Edit1->setFocus();
+        TypeText(Form1->Edit1, QStringLiteral("1"));
+        QCOMPARE(Form1->Label10->text(), QString());
+        QCOMPARE(Form1->Edit1->accessibleDescription(), QString());
+        QCOMPARE(boxes.seen.size(), 0u);
+    }
+
+    // With a tolerance band the reading follows the bands: every change reads at once, by
+    // mouse and by keys, and stepping through a black first band says why in the window
+    // without a box to stop the step. Three bands wait for the compute button.
+    void readingFollowsTheBands()
+    {
+        Windows windows;
+        ModalBoxes boxes;
+        QVERIFY(ChooseBandCount(5));
+        QList<QComboBox *> lists = ShownLists();
+        const QStringList bands{"黄色", "紫色", "黑色", "棕色", Tolerances[8]};
+        for (int i = 0; i < bands.size(); ++i)
+            QVERIFY(ChooseWithMouse(lists[i], ShownItems(lists[i]).indexOf(bands[i])));
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("4700"));
+        QVERIFY(ChooseWithMouse(lists[3], ShownItems(lists[3]).indexOf("红色")));
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("47000"));
+        QVERIFY(Form1->Label10->text().startsWith("47" + Nbsp + "kΩ ±5"));
+        // A text typed and not yet read gives way to the band changed after it.
+        Form1->Edit1->setFocus();
+        Form1->Edit1->selectAll();
+        TypeText(Form1->Edit1, QStringLiteral("22k"));
+        QVERIFY(ChooseWithMouse(lists[3], ShownItems(lists[3]).indexOf("棕色")));
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("4700"));
+
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        lists[0]->setFocus();
+        QTest::keyClick(lists[0], Qt::Key_End); // black, the last row
+        QCOMPARE(ShownItems(lists[0])[lists[0]->currentIndex()], QStringLiteral("黑色"));
+        QCOMPARE(Form1->Edit1->text(), QString());
+        QCOMPARE(Form1->Label10->text(), QStringLiteral("第一色环不可能为黑色"));
+        QTest::keyClick(lists[0], Qt::Key_Up); // white
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("9700"));
+        QCOMPARE(boxes.seen.size(), 0u);
+
+        QVERIFY(ChooseBandCount(3));
+        for (int n = 1; n <= 3; ++n)
+            QVERIFY(ChooseWithMouse(BandList(n), 0));
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("9700")); // carried over, and kept
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("110"));
+        QVERIFY(ChooseWithMouse(BandList(3), 1));
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("110"));
+    }
+
+    // A value typed into a window whose lists all have a choice changes several of them at
+    // once; the result box and a screen reader see the value's reading alone, never one
+    // of the mixes of old and new bands on the way.
+    void typedValueIsReadOnce()
+    {
+        Windows windows;
+        QVERIFY(ChooseBandCount(5));
+        const QList<QComboBox *> lists = ShownLists();
+        for (QComboBox *list : lists)
+            QVERIFY(ChooseWithMouse(list, 1)); // red, red, red, red, ±2 %
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("22200"));
+        QStringList texts;
+        connect(Form1->Edit1, &QLineEdit::textChanged, Form1,
+                [&texts](const QString &text) { texts << text; });
+        Form1->Edit1->setFocus();
+        Form1->Edit1->selectAll();
+        TypeText(Form1->Edit1, QStringLiteral("1k ±1%"));
+        texts.clear();
+        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        QCOMPARE(texts, QStringList{QStringLiteral("1000")});
+    }
+
+    // The warning that the bands read backwards are a resistor too judges bands read off
+    // a resistor. For bands a typed value chose it names the other reading, but the user
+    // said which value they meant, so it passes no verdict, until a band is chosen by hand.
+    void backwardsWarningJudgesBandsReadByHand()
+    {
+        Windows windows;
+        QVERIFY(ChooseBandCount(5));
+        Form1->Edit1->setFocus();
+        // 1.03 kΩ is no E96 value; backwards, 113 Ω ±1 % is one.
+        TypeText(Form1->Edit1, QStringLiteral("1.03k ±1%"));
+        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("1030"));
+        QVERIFY2(Form1->Label11->text().contains("113" + Nbsp + "Ω"),
+                 qPrintable(Form1->Label11->text()));
+        QVERIFY2(!Form1->Label11->text().contains(QStringLiteral("更可能")),
+                 qPrintable(Form1->Label11->text()));
+        const QList<QComboBox *> lists = ShownLists();
+        QVERIFY(ChooseWithMouse(lists[4], lists[4]->currentIndex()));
+        QVERIFY2(Form1->Label11->text().contains(QStringLiteral("更可能是正确的读法")),
+                 qPrintable(Form1->Label11->text()));
     }
 
     // Back to three bands, the window is as at start: what more bands added is neither

@@ -480,8 +480,10 @@ private slots:
                                         << "E6 标准值";
         QTest::newRow("4.7万 is 47 kΩ") << "4.7万" << ret << QList<int>{4, 7, 3} << "47000"
                                         << "E6 标准值";
-        QTest::newRow("spaced 2 200 Ω ±5%") << "2 200 Ω ±5%" << ret << QList<int>{2, 2, 2} << "2200"
-                                            << "E6 标准值";
+        // ±20 % is what three bands mean: read without a word.
+        QTest::newRow("spaced 2 200 Ω ±20%")
+            << "2 200 Ω ±20%" << ret << QList<int>{2, 2, 2} << "2200"
+            << "E6 标准值";
         QTest::newRow("direction marks and a zero-width space")
             << QStringLiteral("\u200E3\u200B3k\u200F") << ret << QList<int>{3, 3, 3} << "33000"
             << "E6 标准值";
@@ -542,7 +544,8 @@ private slots:
             << "10mΩ"
             << QStringList{"0.01" + nbsp + "Ω",
                            "若指 10" + nbsp + "MΩ，请输入 10MΩ：棕色、黑色、蓝色"};
-        QTest::newRow("three digits and a fraction") << "47.5" << QStringList{"五环", "金色或银色"};
+        QTest::newRow("three digits and a fraction")
+            << "47.5" << QStringList{"五色环", "金色或银色"};
         QTest::newRow("tera") << "1T" << QStringList{"99" + nbsp + "GΩ（白色、白色、白色）"};
         QTest::newRow("no value") << "4k7k" << QStringList{"“4k7k”", "4.7千欧"};
         QTest::newRow("a space among digits") << "2 2k" << QStringList{"“2 2k”", "4.7千欧"};

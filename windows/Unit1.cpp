@@ -13,6 +13,7 @@
 #include "Unit2.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <optional>
@@ -162,10 +163,10 @@ QList<platform::SelectionItem> Items(const reading::BandItems &band)
 
 // The items of a list of more bands: each colour its role offers, with what it means there
 // where a name alone does not say it ("金色 ×0.1", "棕色 ±1 %"), shown and heard whole.
-QList<platform::SelectionItem> Items(reading::Role role)
+QList<platform::SelectionItem> Items(reading::Role role, int count)
 {
     QList<platform::SelectionItem> items;
-    for (const reading::Colour colour : reading::ColoursOf(role)) {
+    for (const reading::Colour colour : reading::ColoursOf(role, count)) {
         const QString text = QString::fromStdString(reading::ItemText(role, colour));
         items.push_back({text, text});
     }
@@ -217,11 +218,14 @@ void TForm1::MakeMoreBands()
     Ui::MoreBandsChart::setupUi(Panel1);
     AddLooks(MoreBandsLooks);
     AutoSizeLabels();
+    // The lists serve four, five and six bands alike, which offer the same colours in each
+    // role; the colours of six, which has every role, fill them.
     using reading::Role;
-    platform::FillSelectionList(ComboBox4, Items(Role::Digit));
-    platform::FillSelectionList(ComboBox5, Items(Role::Multiplier));
-    platform::FillSelectionList(ComboBox6, Items(Role::Tolerance));
-    platform::FillSelectionList(ComboBox7, Items(Role::Coefficient));
+    constexpr int Six = reading::MostBands;
+    platform::FillSelectionList(ComboBox4, Items(Role::Digit, Six));
+    platform::FillSelectionList(ComboBox5, Items(Role::Multiplier, Six));
+    platform::FillSelectionList(ComboBox6, Items(Role::Tolerance, Six));
+    platform::FillSelectionList(ComboBox7, Items(Role::Coefficient, Six));
     // The ten colours that stand for digits lead every digit and multiplier list, in one
     // order, so a digit is the same row in all of them.
     platform::PickRowsByDigit(ComboBox4, reading::RowOfDigit);
@@ -267,6 +271,26 @@ bool TForm1::AllChosen() const
                         [](const Band &band) { return band.list->currentText().isEmpty(); });
 }
 
+std::vector<reading::Colour> TForm1::ChosenColours() const
+{
+    const int count = BandCount();
+    std::vector<reading::Colour> colours;
+    for (const Band &band : Bands())
+        colours.push_back(reading::ColoursOf(band.role, count)
+                              .at(static_cast<std::size_t>(band.list->currentIndex())));
+    return colours;
+}
+
+void TForm1::ChooseRows(const std::vector<std::pair<QComboBox *, int>> &rows)
+{
+    choosingRows_ = true;
+    const auto chosen = qScopeGuard([this] { choosingRows_ = false; });
+    for (const auto &[list, row] : rows)
+        platform::ChooseRow(list, row);
+    if (AllChosen())
+        Button1->setEnabled(true);
+}
+
 void TForm1::ShowBandCount()
 {
     using reading::Role;
@@ -279,6 +303,9 @@ void TForm1::ShowBandCount()
     if (count == 3) {
         PutBack();
         BringBack(ComboBox3);
+        // The compute button is the stop between the first list and the second.
+        setTabOrder(ComboBox1, Button1);
+        setTabOrder(Button1, ComboBox2);
         setTabOrder(ComboBox2, ComboBox3);
         for (QWidget *control : std::initializer_list<QWidget *>{
                  ComboBox4, ComboBox5, ComboBox6, ComboBox7, Label7, Label8, Label9, Label10,
@@ -310,6 +337,10 @@ void TForm1::ShowBandCount()
             }
             shown.insert(shown.end(), {band.list, band.caption});
         }
+        // With more bands the compute button follows the last of them, so that the keys
+        // go through the lists in reading order and then read them.
+        setTabOrder(ComboBox1, ComboBox2);
+        setTabOrder(previous, Button1);
         for (QWidget *control : std::initializer_list<QWidget *>{ComboBox4, ComboBox5, ComboBox6,
                                                                  ComboBox7, Label7, Label8, Label9})
             if (std::find(shown.begin(), shown.end(), control) == shown.end())
@@ -327,7 +358,7 @@ void TForm1::ShowBandCount()
             {reading::Colour::Pink, Edit15}};
         for (const auto &[colour, swatch] : swatches) {
             BringBack(swatch);
-            const int row = reading::RowOf(Role::Multiplier, colour).value_or(0);
+            const int row = reading::RowOf(Role::Multiplier, colour, count).value_or(0);
             Place(swatch,
                   QRect(QPoint(swatch->x(), SwatchTop + SwatchPitch * row), swatch->size()));
         }
@@ -356,41 +387,51 @@ void TForm1::CarryValueOver()
     readingWaits_ = false;
     if (!lastValue_)
         return;
+    const int count = BandCount();
     const std::optional<std::vector<reading::Colour>> colours =
-        reading::ValueBandsOf(lastValue_->digits, lastValue_->power, BandCount());
+        reading::ValueBandsOf(lastValue_->digits, lastValue_->power, count);
     // A count that cannot show the value leaves the lists as they stand, and the result
-    // box empty: what it held was a reading of other bands.
-    if (!colours)
+    // box empty, since what it held was a reading of other bands, and says which count can.
+    if (!colours) {
+        ShowNote(QString::fromStdString(
+            reading::NeedsOtherBands(lastValue_->digits, lastValue_->power, count)));
         return;
+    }
     const std::vector<Band> bands = Bands();
+    std::vector<std::pair<QComboBox *, int>> rows;
     for (std::size_t i = 0; i < colours->size(); ++i)
-        platform::ChooseRow(bands[i].list,
-                            reading::RowOf(bands[i].role, (*colours)[i]).value_or(-1));
+        rows.emplace_back(bands[i].list,
+                          reading::RowOf(bands[i].role, (*colours)[i], count).value_or(-1));
+    ChooseRows(rows);
+    bandsChosen_ = reading::Chosen::ByValue;
     if (AllChosen())
         Button1Click();
     else
         readingWaits_ = true;
 }
 
+// A button is toggled off as another is checked: only the checked one lays the window out.
+void TForm1::CountChosen(const QRadioButton *button)
+{
+    if (button->isChecked())
+        ShowBandCount();
+}
+
 void TForm1::RadioButton1Click()
 {
-    if (RadioButton1->isChecked())
-        ShowBandCount();
+    CountChosen(RadioButton1);
 }
 void TForm1::RadioButton2Click()
 {
-    if (RadioButton2->isChecked())
-        ShowBandCount();
+    CountChosen(RadioButton2);
 }
 void TForm1::RadioButton3Click()
 {
-    if (RadioButton3->isChecked())
-        ShowBandCount();
+    CountChosen(RadioButton3);
 }
 void TForm1::RadioButton4Click()
 {
-    if (RadioButton4->isChecked())
-        ShowBandCount();
+    CountChosen(RadioButton4);
 }
 
 void TForm1::FormCreate()
@@ -400,86 +441,75 @@ void TForm1::FormCreate()
     SetBackground(Edit10, Colour::Fixed(qRgb(252, 127, 1)));
 }
 
-void TForm1::EnableComputeWhenAllChosen()
+void TForm1::BandChosen()
 {
-    if (AllChosen())
-        Button1->setEnabled(true);
-}
-
-void TForm1::ReadWhenAllChosen()
-{
-    if (readingWaits_ && AllChosen())
-        Button1Click();
+    // Rows a value chooses in several lists are read once, after the last of them.
+    if (choosingRows_)
+        return;
+    if (!AllChosen())
+        return;
+    Button1->setEnabled(true);
+    // The last band a value was waiting for completes that value's bands; any other choice
+    // changes bands the user now reads by hand.
+    if (!readingWaits_)
+        bandsChosen_ = reading::Chosen::ByHand;
+    // Three bands wait for the compute button, as they always have.
+    if (BandCount() != 3)
+        ReadMoreBands(true);
 }
 
 void TForm1::RememberChosenValue()
 {
     Value value;
-    for (const Band &band : Bands()) {
-        const reading::ColourMeaning &meaning = reading::MeaningOf(
-            reading::ColoursOf(band.role).at(static_cast<std::size_t>(band.list->currentIndex())));
-        if (band.role == reading::Role::Digit)
-            value.digits += static_cast<char>('0' + meaning.digit.value_or(0));
-        else if (band.role == reading::Role::Multiplier)
-            value.power = meaning.power.value_or(0);
+    const std::vector<Band> bands = Bands();
+    const std::vector<reading::Colour> colours = ChosenColours();
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const std::optional<int> meaning = reading::MeaningIn(bands[i].role, colours[i]);
+        if (bands[i].role == reading::Role::Digit)
+            value.digits += static_cast<char>('0' + meaning.value_or(0));
+        else if (bands[i].role == reading::Role::Multiplier)
+            value.power = meaning.value_or(0);
     }
     lastValue_ = value;
 }
 
 void TForm1::ComboBox1Click()
 {
-    EnableComputeWhenAllChosen();
-    ReadWhenAllChosen();
+    BandChosen();
 }
 void TForm1::ComboBox2Click()
 {
-    EnableComputeWhenAllChosen();
-    ReadWhenAllChosen();
+    BandChosen();
 }
 void TForm1::ComboBox3Click()
 {
-    EnableComputeWhenAllChosen();
-    ReadWhenAllChosen();
+    BandChosen();
 }
 void TForm1::ComboBox4Click()
 {
-    EnableComputeWhenAllChosen();
-    ReadWhenAllChosen();
+    BandChosen();
 }
 void TForm1::ComboBox5Click()
 {
-    EnableComputeWhenAllChosen();
-    ReadWhenAllChosen();
+    BandChosen();
 }
 void TForm1::ComboBox6Click()
 {
-    EnableComputeWhenAllChosen();
-    ReadWhenAllChosen();
+    BandChosen();
 }
 void TForm1::ComboBox7Click()
 {
-    EnableComputeWhenAllChosen();
-    ReadWhenAllChosen();
+    BandChosen();
 }
 
 void TForm1::Button1Click()
 {
-    readingWaits_ = false;
     if (BandCount() != 3) {
-        std::vector<reading::Colour> colours;
-        for (const Band &band : Bands())
-            colours.push_back(reading::ColoursOf(band.role).at(
-                static_cast<std::size_t>(band.list->currentIndex())));
-        if (const std::optional<reading::BandReading> reading = reading::ReadBands(colours)) {
-            // Bands that are no resistor leave no value to carry to another count.
-            if (reading->message.empty())
-                RememberChosenValue();
-            else
-                lastValue_.reset();
-            ShowReading(*reading);
-        }
+        ReadMoreBands(false);
         return;
     }
+    readingWaits_ = false;
+    ClearWhatTheReadingSaid();
     const std::string Code1 = ChosenCode(ComboBox1);
     const std::string Code2 = ChosenCode(ComboBox2);
     const std::string Code3 = ChosenCode(ComboBox3);
@@ -494,13 +524,32 @@ void TForm1::Button1Click()
     }
 }
 
-void TForm1::ShowReading(const reading::BandReading &reading)
+void TForm1::ReadMoreBands(bool following)
 {
-    if (!reading.message.empty()) {
+    readingWaits_ = false;
+    const std::optional<reading::BandReading> reading =
+        reading::ReadBands(ChosenColours(), bandsChosen_);
+    if (!reading)
+        return;
+    if (!reading->message.empty()) {
+        // Bands that are no resistor leave no value to carry to another count.
+        lastValue_.reset();
         ClearReading();
-        platform::ShowMessage(QString::fromStdString(reading.message));
+        // Stepping through the colours passes such bands on the way: saying so in a box
+        // that must be dismissed would stop every step.
+        if (following)
+            ShowNote(QString::fromStdString(reading->message));
+        else
+            platform::ShowMessage(QString::fromStdString(reading->message));
         return;
     }
+    RememberChosenValue();
+    ShowReading(*reading);
+}
+
+void TForm1::ShowReading(const reading::BandReading &reading)
+{
+    ClearWhatTheReadingSaid();
     Edit1->setText(QString::fromStdString(reading.shown));
     DescribeResult(Edit1, reading.described);
     const QString tolerance = QString::fromStdString(reading.toleranceLines);
@@ -522,9 +571,23 @@ void TForm1::ClearReading()
     ClearWhatTheReadingSaid();
 }
 
+void TForm1::ShowNote(const QString &note)
+{
+    if (note.isEmpty())
+        return;
+    if (BandCount() == 3) {
+        Edit1->setPlaceholderText(note);
+    } else {
+        Label10->setText(note);
+        Label10->setAccessibleDescription(note);
+    }
+    Edit1->setAccessibleDescription(note);
+}
+
 void TForm1::ClearWhatTheReadingSaid()
 {
     DescribeResult(Edit1, {});
+    Edit1->setPlaceholderText({});
     if (Label10) {
         Label10->clear();
         Label10->setAccessibleDescription({});
@@ -559,6 +622,8 @@ void TForm1::Edit1Return()
     // value chooses its band where the count has one. A value still waiting for a band gives
     // way to this one.
     readingWaits_ = false;
+    const int count = static_cast<int>(bands.size());
+    std::vector<std::pair<QComboBox *, int>> rows;
     for (std::size_t i = 0; i < bands.size(); ++i) {
         std::optional<reading::Colour> colour;
         if (i < value.valueBands.size())
@@ -568,11 +633,22 @@ void TForm1::Edit1Return()
         else if (bands[i].role == reading::Role::Coefficient)
             colour = value.coefficientBand;
         if (colour)
-            platform::ChooseRow(bands[i].list, reading::RowOf(bands[i].role, *colour).value_or(-1));
+            rows.emplace_back(bands[i].list,
+                              reading::RowOf(bands[i].role, *colour, count).value_or(-1));
     }
+    ChooseRows(rows);
+    bandsChosen_ = reading::Chosen::ByValue;
     lastValue_ = Value{value.digits, value.power};
+    // What was typed that these bands cannot show is said once the value is in the lists.
+    const auto tellWhatTheBandsLack = [&value, this] {
+        if (!value.note.empty()) {
+            platform::ShowMessage(QString::fromStdString(value.note));
+            activateWindow();
+        }
+    };
     if (AllChosen()) {
         Button1Click();
+        tellWhatTheBandsLack();
         // Ready for the next value to be typed over this one.
         Edit1->setFocus();
         Edit1->selectAll();
@@ -583,6 +659,7 @@ void TForm1::Edit1Return()
     // there it would stand where the reading stands, as if read, without its tolerance.
     ClearReading();
     readingWaits_ = true;
+    tellWhatTheBandsLack();
     for (const Band &band : bands)
         if (band.list->currentText().isEmpty()) {
             band.list->setFocus();

@@ -10,6 +10,7 @@
 // desktop's scheme.
 #pragma once
 
+#include "BandReading.h"
 #include "ColourCode.h"
 #include "Form.h"
 #include "ui_Unit1.h"
@@ -20,10 +21,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace reading {
-struct BandReading;
-}
 
 class TForm1 : public platform::Form,
                public Ui::TForm1,
@@ -72,11 +69,22 @@ private:
     int BandCount() const;
     std::vector<Band> Bands() const;
     bool AllChosen() const;
+    // The colour chosen in each band's list, in reading order; every list must have a choice.
+    std::vector<reading::Colour> ChosenColours() const;
 
-    // What each list's choice handler does: a choice in every list of the count enables
-    // the compute button, and reads the value waiting for the last list's choice.
-    void EnableComputeWhenAllChosen();
-    void ReadWhenAllChosen();
+    // What every list's choice handler does: a choice in every list of the count enables
+    // the compute button; with a tolerance band the reading then follows each change.
+    void BandChosen();
+    // What every count's button does once it is checked.
+    void CountChosen(const QRadioButton *button);
+
+    // Chooses rows in several lists at once, as a value gives them: the lists' handlers
+    // see the choices, but nothing is read until the last list has its row.
+    void ChooseRows(const std::vector<std::pair<QComboBox *, int>> &rows);
+    bool choosingRows_ = false;
+    // Who chose the bands: the user, band by band, or a value typed or carried over. The
+    // backwards warning passes a verdict only on bands the user read off a resistor.
+    reading::Chosen bandsChosen_ = reading::Chosen::ByHand;
 
     // The value last read or typed, exactly, as the colour code gives it: digits times ten
     // to the power. A change of count shows it in the new count's value lists.
@@ -95,7 +103,14 @@ private:
     // What each count's handler does.
     void ShowBandCount();
     void MakeMoreBands();
+    // Reads four to six bands. A reading that follows a change of band says what is wrong
+    // with the bands where the tolerance stands; one asked for by the compute button or
+    // Return says it in the message box.
+    void ReadMoreBands(bool following);
     void ShowReading(const reading::BandReading &reading);
+    // What the window says where the reading stands when it has none to show: in the
+    // empty result box with three bands, under it with more, and to a screen reader.
+    void ShowNote(const QString &note);
     void ClearReading();
     // The result box's description, the tolerance lines and the warning, the text kept.
     void ClearWhatTheReadingSaid();

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+// The texts more than one part of the reading tells the user, written once, so that a
+// message box, a line under the result and an explanation say a thing the same way.
+#pragma once
+
+#include <string_view>
+
+namespace reading {
+
+// The space that stands between a number and its unit or "%", so that a line never breaks
+// between them: "4.7 kΩ", "±1 %", "50 ppm/K".
+inline constexpr std::string_view NoBreakSpace = "\u00A0";
+
+// Why bands are no resistor. Neither ends with a full stop, as the message box shows them;
+// a sentence that quotes one adds its own.
+// Three bands keep the calculator's old lists, which turn away only the first two both black.
+inline constexpr std::string_view LeadingBandsBlack = "第一和第二色环不可能都为黑色";
+// A resistor with a tolerance band never starts with black: its first band is the first
+// significant digit and the makers leave no leading zero there.
+inline constexpr std::string_view FirstBandBlack = "第一色环不可能为黑色";
+
+} // namespace reading

@@ -183,10 +183,10 @@ reading::Decimal CheckValueBands(const std::vector<Colour> &bands, int count)
     Check(bands.size() == digits + 1);
     reading::Decimal value;
     for (std::size_t i = 0; i < digits; ++i) {
-        Check(reading::RowOf(Role::Digit, bands[i]).has_value());
+        Check(reading::MeaningOf(bands[i]).digit.has_value());
         value.digits += static_cast<char>('0' + *reading::MeaningOf(bands[i]).digit);
     }
-    Check(reading::RowOf(Role::Multiplier, bands.back()).has_value());
+    Check(reading::MeaningOf(bands.back()).power.has_value());
     value.power = *reading::MeaningOf(bands.back()).power;
     if (count > 3)
         Check(bands.front() != Colour::Black);
@@ -198,8 +198,10 @@ reading::Decimal CheckValueBands(const std::vector<Colour> &bands, int count)
 
 // Whatever the typed-value reader accepts with `count` bands, their value bands carry,
 // each in its place, and the reading of those bands is the value typed; the tolerance and
-// coefficient bands chosen mean what was typed; the nearest values offered instead are
-// bands the count has, on either side of the value. Whatever it refuses it explains.
+// coefficient bands chosen mean what was typed, and what the count cannot show of them is
+// noted; the nearest values offered instead are bands the count has, on either side of the
+// value. Whatever it refuses it explains. The reading of bands a typed value chose never
+// judges the value less likely than the bands read backwards.
 void CheckTypedValueIn(std::string_view typed, int count)
 {
     const reading::TypedValue value = reading::ReadTypedValue(typed, count);
@@ -213,8 +215,21 @@ void CheckTypedValueIn(std::string_view typed, int count)
     if (value.coefficientBand)
         Check(count == 6 &&
               reading::MeaningOf(*value.coefficientBand).coefficient == value.coefficient);
-    if (value.kind == reading::Typed::Blank || value.kind == reading::Typed::NotAValue)
+    const bool unshown =
+        (count == 3 && value.tolerance && *value.tolerance != reading::ToleranceWithoutBand) ||
+        (count < 6 && value.coefficient);
+    Check(value.note.empty() == !(value.kind == reading::Typed::Carried && unshown));
+    if (value.kind == reading::Typed::NoToleranceBand)
+        Check(count > 3 && value.tolerance == reading::ToleranceWithoutBand);
+    if (value.kind == reading::Typed::NoSuchTolerance)
+        Check(!value.tolerance && !value.toleranceBand);
+    if (value.kind == reading::Typed::Blank || value.kind == reading::Typed::NotAValue ||
+        value.kind == reading::Typed::NoSuchTolerance ||
+        value.kind == reading::Typed::NoToleranceBand ||
+        value.kind == reading::Typed::CoefficientAlone) {
+        Check(value.valueBands.empty() && !value.belowBands && !value.aboveBands);
         return;
+    }
     const reading::Decimal read{value.digits, value.power};
     if (value.belowBands)
         Check(Compare(CheckValueBands(*value.belowBands, count), read) < 0);
@@ -233,10 +248,65 @@ void CheckTypedValueIn(std::string_view typed, int count)
         bands.push_back(value.toleranceBand.value_or(Colour::Gold));
     if (count == 6)
         bands.push_back(value.coefficientBand.value_or(Colour::Brown));
-    const std::optional<reading::BandReading> reading = reading::ReadBands(bands);
+    const std::optional<reading::BandReading> reading =
+        reading::ReadBands(bands, reading::Chosen::ByValue);
     Check(reading && reading->message.empty());
+    Check(reading->reversed.find("更可能") == std::string::npos);
     const reading::Decimal again = reading::Significant(reading->digits, reading->power);
     Check(again.digits == value.digits && again.power == value.power);
+}
+
+// A tolerance of one to three whole digits and up to four places after the point, typed
+// after a value every count carries: taken exactly as written where the colour code has
+// it, and otherwise refused, never taken for a band near it.
+void CheckTypedTolerance(std::string_view bytes)
+{
+    const auto byte = [bytes](std::size_t i) {
+        return i < bytes.size() ? static_cast<std::uint8_t>(bytes[i]) : std::uint8_t{0};
+    };
+    const int count = reading::FewestBands + byte(0) % 4;
+    const std::size_t wholeDigits = byte(1) % 4, places = byte(1) / 4 % 5;
+    const bool point = places > 0 || byte(1) >= 128;
+    std::string whole, fraction;
+    std::size_t at = 2;
+    for (std::size_t i = 0; i < wholeDigits; ++i)
+        whole += static_cast<char>('0' + byte(at++) % 10);
+    for (std::size_t i = 0; i < places; ++i)
+        fraction += static_cast<char>('0' + byte(at++) % 10);
+    if (whole.empty() && fraction.empty())
+        return;
+    static constexpr std::string_view Before[] = {" ", " ±", "Ω", "±"};
+    const std::string typed =
+        "10k" + std::string(Before[byte(0) / 4 % 4]) + whole + (point ? "." : "") + fraction + "%";
+
+    // The number written, in hundredths of a percent where it is a whole number of them.
+    long long scaled = 0, unit = 1;
+    for (const char digit : whole + fraction)
+        scaled = scaled * 10 + (digit - '0');
+    for (std::size_t i = 0; i < fraction.size(); ++i)
+        unit *= 10;
+    const bool wholeHundredths = scaled * 100 % unit == 0;
+    const long long hundredths = scaled * 100 / unit;
+    bool inTheCode = hundredths == reading::ToleranceWithoutBand;
+    for (int colour = 0; colour <= static_cast<int>(Colour::Pink); ++colour)
+        inTheCode =
+            inTheCode || reading::MeaningOf(static_cast<Colour>(colour)).tolerance == hundredths;
+    inTheCode = inTheCode && wholeHundredths;
+
+    const reading::TypedValue value = reading::ReadTypedValue(typed, count);
+    if (!inTheCode) {
+        Check(value.kind == reading::Typed::NoSuchTolerance && !value.tolerance);
+        return;
+    }
+    Check(value.tolerance == hundredths);
+    if (hundredths == reading::ToleranceWithoutBand && count > 3)
+        Check(value.kind == reading::Typed::NoToleranceBand);
+    else
+        Check(value.kind == reading::Typed::Carried);
+    if (value.toleranceBand)
+        Check(reading::MeaningOf(*value.toleranceBand).tolerance == hundredths);
+    Check(value.toleranceBand.has_value() ==
+          (count > 3 && hundredths != reading::ToleranceWithoutBand));
 }
 
 // Any colours, three to six of them or not: a reading exactly where each is one its place
@@ -248,9 +318,16 @@ void CheckBandReading(const std::vector<Colour> &bands)
     const std::optional<reading::BandReading> reading = reading::ReadBands(bands);
     const int count = static_cast<int>(bands.size());
     const std::vector<Role> roles = reading::RolesOf(count);
+    // Each colour's meaning in its place, from the table; three bands have no fraction.
     bool offered = !roles.empty();
-    for (std::size_t i = 0; offered && i < roles.size(); ++i)
-        offered = reading::RowOf(roles[i], bands[i]).has_value();
+    for (std::size_t i = 0; offered && i < roles.size(); ++i) {
+        if (static_cast<int>(bands[i]) > static_cast<int>(Colour::Pink))
+            offered = false;
+        else if (const std::optional<int> meaning = reading::MeaningIn(roles[i], bands[i]))
+            offered = roles[i] != Role::Multiplier || count > 3 || *meaning >= 0;
+        else
+            offered = false;
+    }
     Check(reading.has_value() == offered);
     if (!reading)
         return;
@@ -315,6 +392,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     CheckBandReading(colours);
     if (size < 2)
         return 0;
+    CheckTypedTolerance(bytes);
     // The first two bytes say where to cut the rest into three codes.
     const std::string_view rest = bytes.substr(2);
     const std::size_t cut1 = static_cast<std::uint8_t>(bytes[0]) % (rest.size() + 1);

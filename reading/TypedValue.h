@@ -92,12 +92,13 @@ struct TypedValue
 // most once and in either order, a tolerance, "±5%", and a temperature coefficient the
 // colour code has, "50ppm", "±50 ppm/K", "50ppm/℃", each set apart by a space, a unit or
 // its "±". A tolerance no band has is NoSuchTolerance, never the band nearest it; ±20 %
-// with a count that has a tolerance band is NoToleranceBand. A space anywhere else makes it
-// no value ("2 2k"). The digits are read as
-// decimal digits and a power of ten, never through a floating-point number, and never
-// rounded. Any bytes are safe, invalid UTF-8 too: they are no value. A value read with a
-// lowercase m that the bands do not carry is explained with its reading as mega too.
-// `count` is the resistor's count of bands, three to six; any other is read as three.
+// with a count that has a tolerance band is NoToleranceBand; a coefficient with nothing
+// before it is CoefficientAlone. A space anywhere else makes it no value ("2 2k"). The
+// digits are read as decimal digits and a power of ten, never through a floating-point
+// number, and never rounded. Any bytes are safe, invalid UTF-8 too: they are no value. A
+// value read with a lowercase m that the bands do not carry is explained with its reading
+// as mega too. `count` is the resistor's count of bands, three to six; any other is read as
+// three.
 TypedValue ReadTypedValue(std::string_view typed, int count = FewestBands);
 
 // The value bands of a resistor of `count` bands (its digits, then its multiplier) that

@@ -202,18 +202,26 @@ DrawingGeometry Geometry(const std::vector<reading::Role> &roles, QSize deviceSi
         geometry.body.adjusted(end, geometry.line, -end, -geometry.line).normalized();
     // Widths in shares of the area: a band two, a gap between bands one and a half, the gap
     // before the tolerance band four. Each is rounded down on its own, so that all the value
-    // gaps are alike and the tolerance gap stays at least twice theirs.
+    // gaps are alike and the tolerance gap stays at least twice theirs. A band is no wider
+    // than about half the body is high, as on a real resistor; without a tolerance band the
+    // three bands then share out what is left of the area evenly.
     constexpr double bandShare = 2, gapShare = 1.5, toleranceGapShare = 4;
     double shares = 0;
-    for (std::size_t i = 0; i < roles.size(); ++i)
+    bool tolerance = false;
+    for (std::size_t i = 0; i < roles.size(); ++i) {
+        tolerance = tolerance || roles[i] == Role::Tolerance;
         shares += bandShare + (i == 0                        ? 0
                                : roles[i] == Role::Tolerance ? toleranceGapShare
                                                              : gapShare);
+    }
     if (roles.empty())
         return geometry;
     const double unit = area.width() / shares;
-    const int band = std::max(1, static_cast<int>(unit * bandShare));
-    const int gap = static_cast<int>(unit * gapShare);
+    const int band =
+        std::max(1, std::min(static_cast<int>(unit * bandShare), geometry.body.height() * 11 / 20));
+    const int count = static_cast<int>(roles.size());
+    const int gap = tolerance || count < 2 ? static_cast<int>(unit * gapShare)
+                                           : (area.width() - count * band) / (count - 1);
     const int toleranceGap = std::max(2 * gap, static_cast<int>(unit * toleranceGapShare));
     int total = 0;
     for (std::size_t i = 0; i < roles.size(); ++i)

@@ -1,0 +1,725 @@
+// SPDX-License-Identifier: MIT
+#include "ResistorDrawing.h"
+
+#include "Look.h"
+#include "SelectionList.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QStringList>
+#include <QToolTip>
+#include <QWheelEvent>
+#include <QWindow>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+using reading::Colour;
+using reading::Role;
+
+// How a paint lies on the band: flat, or as a metal with a sheen.
+enum class Finish { Flat, Metal };
+
+struct Paint
+{
+    QRgb rgb;
+    Finish finish;
+};
+
+// The paints of the drawing, the same in every colour scheme, since a resistor's colours do
+// not follow the desktop: the thirteen colours of the code, in reading::Colour's order, then
+// the two bodies. Each colour stands clearly apart from its neighbours (brown, red and orange
+// above all), and each band reads on both bodies, with an outline where it would not.
+// clang-format off
+constexpr std::array<Paint, 15> Paints{{
+    {qRgb( 20,  20,  20), Finish::Flat},  // black
+    {qRgb(130,  70,  30), Finish::Flat},  // brown
+    {qRgb(225,  25,  30), Finish::Flat},  // red
+    {qRgb(250, 135,  20), Finish::Flat},  // orange
+    {qRgb(250, 220,  30), Finish::Flat},  // yellow
+    {qRgb( 30, 150,  60), Finish::Flat},  // green
+    {qRgb( 20,  70, 230), Finish::Flat},  // blue
+    {qRgb(135,  55, 170), Finish::Flat},  // violet
+    {qRgb(128, 128, 128), Finish::Flat},  // grey
+    {qRgb(250, 250, 250), Finish::Flat},  // white
+    {qRgb(212, 175,  55), Finish::Metal}, // gold
+    {qRgb(192, 192, 192), Finish::Metal}, // silver
+    {qRgb(250, 165, 190), Finish::Flat},  // pink
+    {qRgb(222, 196, 150), Finish::Flat},  // carbon film body, beige
+    {qRgb(150, 200, 235), Finish::Flat},  // metal film body, light blue
+}};
+// clang-format on
+constexpr std::size_t CarbonFilmPaint = 13, MetalFilmPaint = 14;
+
+// The leads are tinned wire.
+constexpr QRgb LeadPaint = qRgb(160, 160, 165);
+
+// Below this contrast with the body a band would melt into it.
+constexpr double BandReadsOnBody = 1.5;
+
+const Paint &PaintOf(Colour colour)
+{
+    return Paints[static_cast<std::size_t>(colour)];
+}
+
+// A metal lies lighter towards the top of the band, where the light falls on the round body,
+// its own colour across the middle and darker below.
+QBrush BrushOf(const Paint &paint, const QRect &box)
+{
+    const QColor colour = QColor::fromRgb(paint.rgb);
+    if (paint.finish == Finish::Flat)
+        return colour;
+    QLinearGradient sheen(box.left(), box.top(), box.left(), box.top() + box.height());
+    sheen.setColorAt(0, colour.lighter(110));
+    sheen.setColorAt(0.22, colour.lighter(135));
+    sheen.setColorAt(0.4, colour);
+    sheen.setColorAt(0.6, colour);
+    sheen.setColorAt(1, colour.darker(140));
+    return sheen;
+}
+
+// Black or white, whichever reads better on `background`.
+QColor Against(const QColor &background)
+{
+    const QColor black(Qt::black), white(Qt::white);
+    return platform::Contrast(black, background) >= platform::Contrast(white, background) ? black
+                                                                                          : white;
+}
+
+// The body's outline and the outline of a band that would melt into it: the body's own
+// colour darkened until it reads on the body.
+QColor OutlineOf(const QColor &body)
+{
+    QColor outline = body;
+    for (int i = 0; i < 20 && platform::Contrast(outline, body) < 4.5; ++i)
+        outline = outline.darker(130);
+    return outline;
+}
+
+void FillOutline(QPainter &painter, const QRect &box, int line, const QColor &colour)
+{
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), line), colour);
+    painter.fillRect(QRect(box.left(), box.bottom() - line + 1, box.width(), line), colour);
+    painter.fillRect(QRect(box.left(), box.top(), line, box.height()), colour);
+    painter.fillRect(QRect(box.right() - line + 1, box.top(), line, box.height()), colour);
+}
+
+// A band with nothing chosen: dashes where its edges would be, the body showing through.
+void FillDashes(QPainter &painter, const QRect &box, int line, const QColor &colour)
+{
+    const int dash = 3 * line, pitch = 5 * line;
+    for (int x = box.left(); x <= box.right(); x += pitch) {
+        const int width = std::min(dash, box.right() + 1 - x);
+        painter.fillRect(QRect(x, box.top(), width, line), colour);
+        painter.fillRect(QRect(x, box.bottom() - line + 1, width, line), colour);
+    }
+    for (int y = box.top(); y <= box.bottom(); y += pitch) {
+        const int height = std::min(dash, box.bottom() + 1 - y);
+        painter.fillRect(QRect(box.left(), y, line, height), colour);
+        painter.fillRect(QRect(box.right() - line + 1, y, line, height), colour);
+    }
+}
+
+// What a colour means in a band of `role`: a digit "6", a multiplier from "×0.001" to
+// "×1 G", a tolerance "±1 %", a temperature coefficient "50 ppm/K"; a no-break space before
+// a prefix and a unit, so that neither breaks off its number. Empty where the colour has no
+// meaning in that role.
+QString Meaning(Role role, Colour colour)
+{
+    const reading::ColourMeaning &meaning = reading::MeaningOf(colour);
+    const QChar noBreak(0x00A0);
+    switch (role) {
+    case Role::Digit:
+        return meaning.digit ? QString::number(*meaning.digit) : QString();
+    case Role::Multiplier: {
+        if (!meaning.power)
+            return {};
+        const int power = *meaning.power;
+        if (power < 0)
+            return QStringLiteral("×0.") + QString(-power - 1, QLatin1Char('0')) + QLatin1Char('1');
+        static const char *const prefixes[] = {"", "k", "M", "G"};
+        QString text = QStringLiteral("×1") + QString(power % 3, QLatin1Char('0'));
+        if (power >= 3)
+            text += noBreak + QLatin1String(prefixes[power / 3]);
+        return text;
+    }
+    case Role::Tolerance:
+        return meaning.tolerance
+                   ? QString::fromStdString(reading::WrittenTolerance(*meaning.tolerance))
+                   : QString();
+    case Role::Coefficient:
+        return meaning.coefficient
+                   ? QString::number(*meaning.coefficient) + noBreak + QStringLiteral("ppm/K")
+                   : QString();
+    }
+    return {};
+}
+
+QIcon Swatch(const Paint &paint, qreal ratio)
+{
+    const int side = qRound(16 * ratio);
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    const QRect box(0, 0, side, side);
+    painter.fillRect(box, BrushOf(paint, box));
+    FillOutline(painter, box, std::max(1, qRound(ratio)), QColor(96, 96, 96));
+    painter.end();
+    pixmap.setDevicePixelRatio(ratio);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+DrawingGeometry Geometry(const std::vector<reading::Role> &roles, QSize deviceSize)
+{
+    DrawingGeometry geometry;
+    const int width = deviceSize.width(), height = deviceSize.height();
+    geometry.line = std::max(1, height / 40);
+    // Above and below the body, room for the focus mark and a gap between it and the body.
+    const int margin = std::max(4 * geometry.line, qRound(height * 0.1));
+    const int leadLength = qRound(width * 0.1);
+    const int leadWidth = std::max(1, qRound(height / 16.0));
+    const int leadTop = (height - leadWidth) / 2;
+    geometry.leftLead = QRect(0, leadTop, leadLength, leadWidth);
+    geometry.rightLead = QRect(width - leadLength, leadTop, leadLength, leadWidth);
+    geometry.body = QRect(leadLength, margin, width - 2 * leadLength, height - 2 * margin);
+
+    // The bands keep clear of the rounded ends, which are half the body's height long, so
+    // that the body's colour shows beyond them.
+    const int end = qRound(geometry.body.height() * 0.9);
+    const QRect area =
+        geometry.body.adjusted(end, geometry.line, -end, -geometry.line).normalized();
+    // Widths in shares of the area: a band two, a gap between bands one and a half, the gap
+    // before the tolerance band four. Each is rounded down on its own, so that all the value
+    // gaps are alike and the tolerance gap stays at least twice theirs. A band is no wider
+    // than about half the body is high, as on a real resistor; without a tolerance band the
+    // three bands then share out what is left of the area evenly.
+    constexpr double bandShare = 2, gapShare = 1.5, toleranceGapShare = 4;
+    double shares = 0;
+    bool tolerance = false;
+    for (std::size_t i = 0; i < roles.size(); ++i) {
+        tolerance = tolerance || roles[i] == Role::Tolerance;
+        shares += bandShare + (i == 0                        ? 0
+                               : roles[i] == Role::Tolerance ? toleranceGapShare
+                                                             : gapShare);
+    }
+    if (roles.empty())
+        return geometry;
+    const double unit = area.width() / shares;
+    const int band =
+        std::max(1, std::min(static_cast<int>(unit * bandShare), geometry.body.height() * 11 / 20));
+    const int count = static_cast<int>(roles.size());
+    const int gap = tolerance || count < 2 ? static_cast<int>(unit * gapShare)
+                                           : (area.width() - count * band) / (count - 1);
+    const int toleranceGap = std::max(2 * gap, static_cast<int>(unit * toleranceGapShare));
+    int total = 0;
+    for (std::size_t i = 0; i < roles.size(); ++i)
+        total += band + (i == 0 ? 0 : roles[i] == Role::Tolerance ? toleranceGap : gap);
+    int x = area.left() + (area.width() - total) / 2;
+    for (std::size_t i = 0; i < roles.size(); ++i) {
+        if (i > 0)
+            x += roles[i] == Role::Tolerance ? toleranceGap : gap;
+        geometry.bands.push_back(QRect(x, area.top(), band, area.height()));
+        x += band;
+    }
+    return geometry;
+}
+
+// What a screen reader hears of a band: its caption, and as its value the colour chosen
+// with its meaning, "篮色 6", or "未选".
+class ResistorBandAccessible : public QAccessibleInterface
+{
+public:
+    ResistorBandAccessible(ResistorDrawing *drawing, int band) : drawing_(drawing), band_(band) {}
+
+    bool isValid() const override
+    {
+        return drawing_ && band_ < static_cast<int>(drawing_->bands_.size());
+    }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override
+    {
+        return drawing_ ? drawing_->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(drawing_.data());
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (!isValid())
+            return {};
+        if (kind == QAccessible::Name)
+            return drawing_->bands_[band_].name;
+        if (kind == QAccessible::Value)
+            return drawing_->ColourText(band_);
+        return {};
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect band = drawing_->LogicalRect(drawing_->DeviceGeometry().bands[band_]);
+        return QRect(drawing_->mapToGlobal(QPoint(band.left(), 0)),
+                     QSize(band.width(), drawing_->height()));
+    }
+    QAccessible::Role role() const override { return QAccessible::ComboBox; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid())
+            return state;
+        state.focusable = true;
+        state.focused = drawing_->hasFocus() && drawing_->keyBand_ == band_;
+        state.hasPopup = true;
+        state.readOnly = true;
+        state.invisible = !drawing_->isVisible();
+        return state;
+    }
+
+private:
+    QPointer<ResistorDrawing> drawing_;
+    int band_;
+};
+
+// The drawing as a screen reader sees it: by its name, its bands in order as its
+// description, and a child for each band, the one under the keys focused.
+class ResistorDrawingAccessible : public QAccessibleWidget
+{
+public:
+    explicit ResistorDrawingAccessible(ResistorDrawing *drawing)
+        : QAccessibleWidget(drawing, QAccessible::Grouping)
+    {
+    }
+    ~ResistorDrawingAccessible() override
+    {
+        for (const QAccessible::Id id : children_)
+            if (id && QAccessible::accessibleInterface(id))
+                QAccessible::deleteAccessibleInterface(id);
+    }
+
+    ResistorDrawing *drawing() const { return static_cast<ResistorDrawing *>(widget()); }
+
+    int childCount() const override { return static_cast<int>(drawing()->bands_.size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        if (static_cast<std::size_t>(index) >= children_.size())
+            children_.resize(index + 1, 0);
+        QAccessible::Id &id = children_[index];
+        if (!id || !QAccessible::accessibleInterface(id))
+            id = QAccessible::registerAccessibleInterface(
+                new ResistorBandAccessible(drawing(), index));
+        return QAccessible::accessibleInterface(id);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (std::size_t i = 0; i < children_.size(); ++i)
+            if (children_[i] && QAccessible::accessibleInterface(children_[i]) == child)
+                return static_cast<int>(i) < childCount() ? static_cast<int>(i) : -1;
+        return -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const QPoint at = drawing()->mapFromGlobal(QPoint(x, y));
+        if (!drawing()->rect().contains(at))
+            return nullptr;
+        return child(drawing()->BandAt(at));
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        if (!drawing()->hasFocus())
+            return nullptr;
+        return child(drawing()->keyBand_);
+    }
+
+private:
+    mutable std::vector<QAccessible::Id> children_;
+};
+
+namespace {
+
+QAccessibleInterface *DrawingAccessibility(const QString &, QObject *object)
+{
+    if (auto *drawing = qobject_cast<ResistorDrawing *>(object))
+        return new ResistorDrawingAccessible(drawing);
+    return nullptr;
+}
+
+} // namespace
+
+ResistorDrawing::ResistorDrawing(QWidget *parent) : QWidget(parent)
+{
+    // Before anything that a screen reader may hear of: the toolkit keeps the first
+    // interface it makes for a control. Installing it again changes nothing.
+    QAccessible::installFactory(DrawingAccessibility);
+    // A resistor is drawn as it lies on the bench, its first band at the left, in every
+    // language.
+    setLayoutDirection(Qt::LeftToRight);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setAccessibleName(QStringLiteral("电阻图"));
+}
+
+void ResistorDrawing::SetBands(std::vector<DrawnBand> bands, Body body)
+{
+    // A choice left open would offer the rows of a list no longer drawn.
+    if (choice_)
+        choice_->close();
+    for (const QMetaObject::Connection &connection : connections_)
+        disconnect(connection);
+    connections_.clear();
+    bands_ = std::move(bands);
+    body_ = body;
+    for (std::size_t i = 0; i < bands_.size(); ++i) {
+        const int band = static_cast<int>(i);
+        connections_.push_back(connect(bands_[i].list, &QComboBox::currentIndexChanged, this,
+                                       [this, band] { ListChanged(band); }));
+    }
+    keyBand_ = std::clamp(keyBand_, 0, std::max(0, static_cast<int>(bands_.size()) - 1));
+    wheelBand_ = -1;
+    wheelTurn_ = 0;
+    Describe();
+    update();
+    if (hasFocus())
+        TellFocusedBand();
+}
+
+DrawingGeometry ResistorDrawing::DeviceGeometry() const
+{
+    std::vector<Role> roles;
+    for (const DrawnBand &band : bands_)
+        roles.push_back(band.role);
+    const qreal ratio = devicePixelRatioF();
+    return Geometry(roles, QSize(qRound(width() * ratio), qRound(height() * ratio)));
+}
+
+QRect ResistorDrawing::LogicalRect(const QRect &device) const
+{
+    const qreal ratio = devicePixelRatioF();
+    return QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio,
+                  device.height() / ratio)
+        .toAlignedRect();
+}
+
+int ResistorDrawing::BandAt(QPoint position) const
+{
+    // A band is the whole height of the widget wide, so that it is easy to point at.
+    const qreal x = (position.x() + 0.5) * devicePixelRatioF();
+    const DrawingGeometry geometry = DeviceGeometry();
+    for (std::size_t i = 0; i < geometry.bands.size(); ++i) {
+        const QRect &band = geometry.bands[i];
+        if (x >= band.left() && x < band.left() + band.width())
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int ResistorDrawing::ChosenRow(int band) const
+{
+    const DrawnBand &drawn = bands_[band];
+    const int row = drawn.list->currentIndex();
+    if (row < 0 || static_cast<std::size_t>(row) >= drawn.colours.size())
+        return -1;
+    return row;
+}
+
+QString ResistorDrawing::ColourText(int band) const
+{
+    const int row = ChosenRow(band);
+    if (row < 0)
+        return QStringLiteral("未选");
+    const DrawnBand &drawn = bands_[band];
+    const QString name =
+        static_cast<std::size_t>(row) < drawn.shownNames.size() ? drawn.shownNames[row] : QString();
+    return name + QLatin1Char(' ') + Meaning(drawn.role, drawn.colours[row]);
+}
+
+void ResistorDrawing::paintEvent(QPaintEvent *)
+{
+    const qreal ratio = devicePixelRatioF();
+    const DrawingGeometry geometry = DeviceGeometry();
+    const int line = geometry.line;
+    QPainter painter(this);
+    // Everything is placed in device pixels, so that every edge falls on a whole pixel at
+    // any scale, as crisp as the rest of the window.
+    painter.scale(1 / ratio, 1 / ratio);
+
+    const QColor body =
+        QColor::fromRgb(Paints[body_ == Body::CarbonFilm ? CarbonFilmPaint : MetalFilmPaint].rgb);
+    const QColor outline = OutlineOf(body);
+
+    painter.fillRect(geometry.leftLead, QColor::fromRgb(LeadPaint));
+    painter.fillRect(geometry.rightLead, QColor::fromRgb(LeadPaint));
+
+    // The body's ends are rounded as a real resistor's; its long edges stay on whole pixels.
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal half = line / 2.0;
+    const qreal radius = geometry.body.height() * 0.45;
+    painter.setPen(QPen(outline, line));
+    painter.setBrush(body);
+    painter.drawRoundedRect(QRectF(geometry.body).adjusted(half, half, -half, -half), radius,
+                            radius);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+
+    for (std::size_t i = 0; i < bands_.size() && i < geometry.bands.size(); ++i) {
+        const QRect &box = geometry.bands[i];
+        const int row = ChosenRow(static_cast<int>(i));
+        if (row < 0) {
+            FillDashes(painter, box, line, outline);
+            continue;
+        }
+        const Paint &paint = PaintOf(bands_[i].colours[row]);
+        painter.fillRect(box, BrushOf(paint, box));
+        if (platform::Contrast(QColor::fromRgb(paint.rgb), body) < BandReadsOnBody)
+            FillOutline(painter, box, line, outline);
+    }
+
+    // The band under the keys: a bracket from above the body to below it, each part in a
+    // colour that reads on what lies behind it, the window's colour above and below the body
+    // and the body's between.
+    if (hasFocus() && static_cast<std::size_t>(keyBand_) < geometry.bands.size()) {
+        const QRect &band = geometry.bands[keyBand_];
+        const int height = qRound(this->height() * ratio);
+        const QColor onWindow = Against(palette().color(backgroundRole()));
+        const QColor onBody = Against(body);
+        const int left = band.left() - 2 * line, right = band.right() + line + 1;
+        const int bar = 2 * line;
+        painter.fillRect(QRect(left, 0, right - left + line, bar), onWindow);
+        painter.fillRect(QRect(left, height - bar, right - left + line, bar), onWindow);
+        for (const int x : {left, right}) {
+            painter.fillRect(QRect(x, 0, line, height), onWindow);
+            painter.fillRect(QRect(x, geometry.body.top(), line, geometry.body.height()), onBody);
+        }
+    }
+}
+
+void ResistorDrawing::mousePressEvent(QMouseEvent *event)
+{
+    // The window takes a click on its bare background as a command; a click on the drawing
+    // is none, wherever it falls.
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int band = BandAt(event->position().toPoint());
+    if (band >= 0)
+        OpenChoice(band);
+}
+
+void ResistorDrawing::wheelEvent(QWheelEvent *event)
+{
+    const int band = BandAt(event->position().toPoint());
+    if (band < 0) {
+        wheelBand_ = -1;
+        wheelTurn_ = 0;
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // A touchpad turns in small steps; they add up to a notch as a wheel's do.
+    if (band != wheelBand_) {
+        wheelBand_ = band;
+        wheelTurn_ = 0;
+    }
+    wheelTurn_ += event->angleDelta().y();
+    constexpr int notch = 120;
+    while (wheelTurn_ >= notch && band == wheelBand_) {
+        wheelTurn_ -= notch;
+        Step(band, -1);
+    }
+    while (wheelTurn_ <= -notch && band == wheelBand_) {
+        wheelTurn_ += notch;
+        Step(band, 1);
+    }
+}
+
+void ResistorDrawing::keyPressEvent(QKeyEvent *event)
+{
+    const int count = static_cast<int>(bands_.size());
+    if (count == 0 ||
+        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+        PointAt(keyBand_ - 1);
+        return;
+    case Qt::Key_Right:
+        PointAt(keyBand_ + 1);
+        return;
+    case Qt::Key_Home:
+        PointAt(0);
+        return;
+    case Qt::Key_End:
+        PointAt(count - 1);
+        return;
+    case Qt::Key_Up:
+        Step(keyBand_, -1);
+        return;
+    case Qt::Key_Down:
+        Step(keyBand_, 1);
+        return;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        OpenChoice(keyBand_);
+        return;
+    default:
+        break;
+    }
+    // A digit picks the colour that stands for it, as in the lists: in a digit band the
+    // colour of that digit, in a multiplier band the colour of that power of ten.
+    const int digit = event->key() - Qt::Key_0;
+    const DrawnBand &band = bands_[keyBand_];
+    if (digit >= 0 && digit <= 9 && (band.role == Role::Digit || band.role == Role::Multiplier)) {
+        for (std::size_t row = 0; row < band.colours.size(); ++row) {
+            const reading::ColourMeaning &meaning = reading::MeaningOf(band.colours[row]);
+            if ((band.role == Role::Digit ? meaning.digit : meaning.power) == digit) {
+                platform::ChooseRow(band.list, static_cast<int>(row));
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ResistorDrawing::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+    // After the toolkit has told of the drawing's focus: then of the band under the keys.
+    QMetaObject::invokeMethod(
+        this, [this] { TellFocusedBand(); }, Qt::QueuedConnection);
+}
+
+void ResistorDrawing::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+bool ResistorDrawing::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const int band = BandAt(help->pos());
+    if (band < 0) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    const QRect box = LogicalRect(DeviceGeometry().bands[band]);
+    QToolTip::showText(help->globalPos(),
+                       bands_[band].name + QStringLiteral("：") + ColourText(band), this,
+                       QRect(box.left(), 0, box.width(), height()));
+    return true;
+}
+
+void ResistorDrawing::Step(int band, int rows)
+{
+    if (band < 0 || static_cast<std::size_t>(band) >= bands_.size())
+        return;
+    QComboBox *list = bands_[band].list;
+    const int row = ChosenRow(band);
+    // Before the first row there is nothing; a step down from no choice takes the first.
+    const int next = row < 0 ? (rows > 0 ? 0 : -1) : std::clamp(row + rows, 0, list->count() - 1);
+    if (next >= 0 && next != row)
+        platform::ChooseRow(list, next);
+}
+
+void ResistorDrawing::OpenChoice(int band)
+{
+    if (band < 0 || static_cast<std::size_t>(band) >= bands_.size())
+        return;
+    PointAt(band);
+    if (choice_)
+        choice_->close();
+    const DrawnBand &drawn = bands_[band];
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QPointer<QComboBox> list = drawn.list;
+    const qreal ratio = devicePixelRatioF();
+    for (std::size_t row = 0; row < drawn.colours.size() && row < std::size_t(list->count());
+         ++row) {
+        const Colour colour = drawn.colours[row];
+        const QString name = row < drawn.shownNames.size() ? drawn.shownNames[row] : QString();
+        QAction *action = menu->addAction(Swatch(PaintOf(colour), ratio),
+                                          name + QLatin1Char(' ') + Meaning(drawn.role, colour));
+        const int chosen = static_cast<int>(row);
+        connect(action, &QAction::triggered, this, [list, chosen] {
+            if (list)
+                platform::ChooseRow(list, chosen);
+        });
+    }
+    const QRect box = LogicalRect(DeviceGeometry().bands[band]);
+    choice_ = menu;
+    menu->popup(mapToGlobal(QPoint(box.left(), height())));
+    if (const int row = ChosenRow(band); row >= 0)
+        menu->setActiveAction(menu->actions().at(row));
+}
+
+void ResistorDrawing::PointAt(int band)
+{
+    band = std::clamp(band, 0, std::max(0, static_cast<int>(bands_.size()) - 1));
+    if (band == keyBand_)
+        return;
+    keyBand_ = band;
+    update();
+    if (hasFocus())
+        TellFocusedBand();
+}
+
+void ResistorDrawing::ListChanged(int band)
+{
+    update();
+    Describe();
+    if (band == keyBand_ && hasFocus()) {
+        QAccessibleValueChangeEvent changed(this, ColourText(band));
+        changed.setChild(band);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+void ResistorDrawing::Describe()
+{
+    QStringList colours;
+    for (std::size_t i = 0; i < bands_.size(); ++i) {
+        const int row = ChosenRow(static_cast<int>(i));
+        colours << (row < 0 || static_cast<std::size_t>(row) >= bands_[i].shownNames.size()
+                        ? QStringLiteral("未选")
+                        : bands_[i].shownNames[row]);
+    }
+    const QString description = colours.join(QStringLiteral("、"));
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
+}
+
+void ResistorDrawing::TellFocusedBand()
+{
+    if (!hasFocus() || static_cast<std::size_t>(keyBand_) >= bands_.size())
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(keyBand_);
+    QAccessible::updateAccessibility(&focus);
+}

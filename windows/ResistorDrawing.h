@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+// The drawing of the resistor: its leads, its body and a band for each band list of the
+// chosen count, each band in the colour its list has chosen. The lists stay the one place a
+// choice is held: the drawing paints from their current rows and changes a band only as a
+// click on that list's row would, so the window's choice handlers run whichever way the
+// band was chosen. A band is chosen on the drawing with a click (its colours open beside
+// it), the wheel over it, or the keys.
+#pragma once
+
+#include "ColourCode.h"
+
+#include <QMetaObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+class QComboBox;
+class QMenu;
+
+// Where the parts of the drawing stand, in device pixels, every edge on a whole pixel.
+struct DrawingGeometry
+{
+    QRect leftLead, rightLead; // a thin bar from each edge of the widget to the body
+    QRect body;                // the body with its rounded ends, outline included
+    std::vector<QRect> bands;  // in reading order, inside the body's outline
+    int line = 1;              // the width of outlines, dashes and the focus mark
+};
+
+// The drawing's places for bands of `roles`, in reading order, in a widget of `deviceSize`
+// device pixels. The gap before the tolerance band is at least twice the widest gap between
+// the value bands, and a temperature coefficient follows the tolerance band at the value
+// bands' gap; bands without a tolerance band are spread evenly. The body shows beyond the
+// outer bands at both ends.
+DrawingGeometry Geometry(const std::vector<reading::Role> &roles, QSize deviceSize);
+
+class ResistorDrawingAccessible;
+class ResistorBandAccessible;
+
+class ResistorDrawing : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ResistorDrawing(QWidget *parent = nullptr);
+
+    // A band as the window holds it.
+    struct DrawnBand
+    {
+        QComboBox *list;                      // the one place the band's choice is held
+        QString name;                         // as its caption says it: "第一色环"
+        reading::Role role;                   // digit, multiplier, tolerance, coefficient
+        std::vector<reading::Colour> colours; // the colour of each row of the list, in row order
+        std::vector<QString> shownNames;      // each row's colour name as the list shows it
+    };
+    // Carbon film resistors (three and four bands) have a beige body, metal film ones (five
+    // and six) a light blue one.
+    enum class Body { CarbonFilm, MetalFilm };
+
+    // The bands of the chosen count, in reading order; call it on each change of count.
+    // The lists must outlive the drawing or the next call.
+    void SetBands(std::vector<DrawnBand> bands, Body body);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    friend class ResistorDrawingAccessible;
+    friend class ResistorBandAccessible;
+
+    DrawingGeometry DeviceGeometry() const;
+    // The band at a point of the widget, or -1 over the body, a gap or a lead.
+    int BandAt(QPoint position) const;
+    QRect LogicalRect(const QRect &device) const;
+    // The row a band's list has chosen, -1 for none, and what it means: "篮色 6", "未选".
+    int ChosenRow(int band) const;
+    QString ColourText(int band) const;
+
+    // What keys, wheel and mouse do to a band: each goes through the band's list.
+    void Step(int band, int rows);
+    void OpenChoice(int band);
+    void PointAt(int band);
+    void ListChanged(int band);
+    void Describe();
+    void TellFocusedBand();
+
+    std::vector<DrawnBand> bands_;
+    Body body_ = Body::CarbonFilm;
+    std::vector<QMetaObject::Connection> connections_;
+    // What the user is pointing at with the keys, not a choice.
+    int keyBand_ = 0;
+    // The wheel's turn not yet stepped, over the band it turned on.
+    int wheelBand_ = -1;
+    int wheelTurn_ = 0;
+    QPointer<QMenu> choice_;
+};

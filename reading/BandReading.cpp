@@ -100,12 +100,11 @@ std::string Reversed(const std::vector<Colour> &bands, const BandValue &forward,
 {
     if (!forward.tolerance)
         return {};
-    const std::vector<Colour> backwards(bands.rbegin(), bands.rend());
-    if (backwards == bands)
+    const std::optional<std::vector<Colour>> backwards = TurnedRound(bands);
+    if (!backwards || *backwards == bands)
         return {};
-    const std::optional<BandValue> other = ValueOfBands(backwards);
-    if (!other || backwards.front() == Colour::Black || *other->tolerance < FinestLikelyTolerance ||
-        !IsStandard(*other))
+    const std::optional<BandValue> other = ValueOfBands(*backwards);
+    if (*other->tolerance < FinestLikelyTolerance || !IsStandard(*other))
         return {};
     const std::string reading = "反向读：" + WrittenOhms(other->digits, other->power) + " " +
                                 WrittenTolerance(*other->tolerance);
@@ -122,6 +121,16 @@ std::string Reversed(const std::vector<Colour> &bands, const BandValue &forward,
 }
 
 } // namespace
+
+std::optional<std::vector<Colour>> TurnedRound(const std::vector<Colour> &bands)
+{
+    if (bands.size() == FewestBands)
+        return std::nullopt;
+    std::vector<Colour> turned(bands.rbegin(), bands.rend());
+    if (!ValueOfBands(turned) || turned.front() == Colour::Black)
+        return std::nullopt;
+    return turned;
+}
 
 std::optional<BandReading> ReadBands(const std::vector<Colour> &bands, Chosen chosen)
 {

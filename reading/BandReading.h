@@ -57,6 +57,12 @@ struct BandReading
 // they typed, which the bands then only show.
 enum class Chosen { ByHand, ByValue };
 
+// The bands read from the other end, where each is one its new place offers and they are a
+// resistor, its first band not black: what turning the resistor round gives the lists.
+// Nothing otherwise, and for three bands, which have no tolerance band to tell the ends
+// apart. Bands that read the same both ways give themselves.
+std::optional<std::vector<Colour>> TurnedRound(const std::vector<Colour> &bands);
+
 // Reads `bands`, given in reading order: three to six colours, each one that its place
 // offers on a resistor of that count (ColoursOf(RolesOf(count)[i], count)), so three bands
 // with a gold, silver or pink multiplier are nothing. Nothing for anything else; nothing

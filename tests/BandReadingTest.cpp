@@ -372,3 +372,39 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Backwards> &info) { return std::string(info.param.name); });
 
 } // namespace
+
+// Turning the resistor round gives the lists the bands from the other end, where each is
+// one its new place offers and the first is not black; three bands have no way round.
+struct TurnedRoundCase
+{
+    const char *name;
+    std::vector<Colour> bands;
+    std::optional<std::vector<Colour>> turned;
+};
+
+class TurnedRoundTest : public ::testing::TestWithParam<TurnedRoundCase>
+{
+};
+
+TEST_P(TurnedRoundTest, GivesTheBandsFromTheOtherEnd)
+{
+    EXPECT_EQ(reading::TurnedRound(GetParam().bands), GetParam().turned);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bands, TurnedRoundTest,
+    ::testing::Values(
+        // 10 kΩ ±1 % turned is 120 Ω ±1 %, and back.
+        TurnedRoundCase{"FiveBands", {Br, Bk, Bk, Rd, Br}, {{Br, Rd, Bk, Bk, Br}}},
+        TurnedRoundCase{"FiveBandsBack", {Br, Rd, Bk, Bk, Br}, {{Br, Bk, Bk, Rd, Br}}},
+        TurnedRoundCase{"SameBothWays", {Rd, Rd, Rd, Rd}, {{Rd, Rd, Rd, Rd}}},
+        // Gold as a first digit, white as a tolerance, black first: no resistor.
+        TurnedRoundCase{"GoldBecomesADigit", {Ye, Vi, Rd, Au}, std::nullopt},
+        TurnedRoundCase{"WhiteBecomesATolerance", {Wh, Bk, Bk, Rd, Br}, std::nullopt},
+        TurnedRoundCase{"BlackBecomesTheFirst", {Br, Bk, Bk, Rd, Br, Bk}, std::nullopt},
+        // 12 kΩ ±1 % 50 ppm/K turned is 212 Ω ±2 % 100 ppm/K; with a black third band it
+        // would be a tolerance of black, which there is not.
+        TurnedRoundCase{"SixBands", {Br, Rd, Bk, Rd, Br, Rd}, {{Rd, Br, Rd, Bk, Rd, Br}}},
+        TurnedRoundCase{"BlackBecomesATolerance", {Br, Bk, Bk, Rd, Br, Rd}, std::nullopt},
+        TurnedRoundCase{"ThreeBands", {Br, Bk, Rd}, std::nullopt}),
+    [](const ::testing::TestParamInfo<TurnedRoundCase> &info) { return info.param.name; });

@@ -155,7 +155,9 @@ private slots:
             "ComboBox2", "ComboBox3", "Button2", "Panel1", "GroupBox1", "Button3",
             "Label4",    "Edit2",     "Edit3",   "Edit4",  "Edit5",     "Edit6",
             "Edit7",     "Edit8",     "Edit9",   "Edit10", "Edit12",    "Edit1"};
-        const QSet<QString> choice{"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"};
+        // The choice of count, and the drawing of the resistor, which every count shows.
+        const QSet<QString> choice{"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4",
+                                   "PaintBox1"};
         QCOMPARE(NamedControls(), threeBands + choice);
         QVERIFY(!Form1->ComboBox4);
         QStringList names;
@@ -291,24 +293,24 @@ private slots:
                               << QStringList{"ComboBox1", "ComboBox2", "ComboBox5", "ComboBox6",
                                              "Button2"} +
                                      moreChart +
-                                     QStringList{"Edit1", "Label10", "Button3", "RadioButton2",
-                                                 "ComboBox1"};
+                                     QStringList{"Edit1",        "Label10",   "Button3",
+                                                 "RadioButton2", "PaintBox1", "ComboBox1"};
         QTest::newRow("five") << 5 << false
                               << QStringList{"ComboBox1", "ComboBox2", "ComboBox4",
                                              "ComboBox5", "ComboBox6", "Button2"} +
                                      moreChart +
-                                     QStringList{"Edit1", "Label10", "Button3", "RadioButton3",
-                                                 "ComboBox1"};
+                                     QStringList{"Edit1",        "Label10",   "Button3",
+                                                 "RadioButton3", "PaintBox1", "ComboBox1"};
         QTest::newRow("six") << 6 << false
                              << QStringList{"ComboBox1", "ComboBox2", "ComboBox4", "ComboBox5",
                                             "ComboBox6", "ComboBox7", "Button2"} +
                                     moreChart +
-                                    QStringList{"Edit1", "Label10", "Button3", "RadioButton4",
-                                                "ComboBox1"};
+                                    QStringList{"Edit1",        "Label10",   "Button3",
+                                                "RadioButton4", "PaintBox1", "ComboBox1"};
         QTest::newRow("three after six")
             << -3 << false
             << QStringList{"ComboBox1", "ComboBox2", "ComboBox3", "Button2"} + chart +
-                   QStringList{"Edit1", "Button3", "RadioButton1", "ComboBox1"};
+                   QStringList{"Edit1", "Button3", "RadioButton1", "PaintBox1", "ComboBox1"};
         // The compute button follows the last list of more bands, and stands between the
         // first two of three.
         QTest::newRow("five, every band chosen")
@@ -347,7 +349,7 @@ private slots:
     // The choice of count is one stop, at the chosen count, whichever way it was chosen:
     // the arrow keys move within it and choose, Ctrl with the count's digit chooses from
     // anywhere in the window and takes the focus there, and Shift+Tab from the first list
-    // comes back to it.
+    // comes back to it past the drawing of the resistor, the stop after it.
     void countByKeys()
     {
         Windows windows;
@@ -357,17 +359,23 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), k, modifiers);
         };
         key(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), Form1->PaintBox1);
+        key(Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), Form1->RadioButton1);
         key(Qt::Key_Right);
         QCOMPARE(QApplication::focusWidget(), Form1->RadioButton2);
         QVERIFY(Form1->RadioButton2->isChecked());
         QVERIFY(Form1->ComboBox6 && Form1->ComboBox6->isVisible());
         key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form1->PaintBox1);
+        key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Form1->ComboBox1);
         key(Qt::Key_5, Qt::ControlModifier);
         QTRY_VERIFY(Form1->RadioButton3->isChecked());
         QVERIFY(Form1->ComboBox4->isVisible());
         QCOMPARE(QApplication::focusWidget(), Form1->RadioButton3);
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form1->PaintBox1);
         key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Form1->ComboBox1);
         key(Qt::Key_6, Qt::ControlModifier);
@@ -386,7 +394,11 @@ private slots:
         QVERIFY(Form1->ComboBox3->isVisible());
         QVERIFY(!Form1->ComboBox4->isVisible());
         key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form1->PaintBox1);
+        key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Form1->ComboBox1);
+        key(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), Form1->PaintBox1);
         key(Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), Form1->RadioButton1);
     }
@@ -485,6 +497,8 @@ private slots:
                             Qt::ControlModifier);
             QTRY_COMPARE(ShownLists().size(), count);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // from the count chosen
+            QCOMPARE(QApplication::focusWidget(), Form1->PaintBox1);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), Form1->ComboBox1);
             for (int band = 0; band < count; ++band) {
                 auto *list = qobject_cast<QComboBox *>(QApplication::focusWidget());
@@ -986,6 +1000,77 @@ private slots:
                  qPrintable(Form1->Label11->text()));
     }
 
+    // 反过来读 gives the lists the bands from the other end and the reading follows; pressed
+    // again it turns them back. It is the stop after the drawing, and only where the bands
+    // turned round are a resistor.
+    void turnsTheResistorRound()
+    {
+        Windows windows;
+        ModalBoxes boxes;
+        QVERIFY(ChooseBandCount(5));
+        QVERIFY(Form1->Button4->isVisible());
+        QVERIFY(!Form1->Button4->isEnabled());
+        const QList<QComboBox *> lists = ShownLists();
+        const QStringList tenK{"棕色", "黑色", "黑色", "红色", Tolerances[0]};
+        for (int i = 0; i < tenK.size(); ++i)
+            QVERIFY(ChooseWithMouse(lists[i], ShownItems(lists[i]).indexOf(tenK[i])));
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("10000"));
+        QVERIFY(Form1->Button4->isEnabled());
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        Form1->PaintBox1->setFocus();
+        QTest::keyClick(Form1->PaintBox1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form1->Button4);
+        auto chosen = [&lists] {
+            QStringList names;
+            for (QComboBox *list : lists)
+                names << ShownItems(list)[list->currentIndex()];
+            return names;
+        };
+        QTest::keyClick(Form1->Button4, Qt::Key_Space);
+        QCOMPARE(chosen(), (QStringList{"棕色", "红色", "黑色", "黑色", Tolerances[0]}));
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("120"));
+        QVERIFY(Form1->Label10->text().startsWith("120" + Nbsp + "Ω ±1"));
+        QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+        QCOMPARE(chosen(), tenK);
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("10000"));
+        // Gold as a first digit is no resistor: there is no turning 4.7 Ω ±5 % round.
+        QVERIFY(ChooseBandCount(4));
+        const QList<QComboBox *> four = ShownLists();
+        const QStringList gold{"黄色", "紫色", "金色 ×0.1", Tolerances[8]};
+        for (int i = 0; i < gold.size(); ++i)
+            QVERIFY(ChooseWithMouse(four[i], ShownItems(four[i]).indexOf(gold[i])));
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("4.7"));
+        QVERIFY(!Form1->Button4->isEnabled());
+        QCOMPARE(boxes.seen.size(), 0u);
+    }
+
+    // With three bands the drawing is the one control the window gains: every pixel
+    // outside it is painted as without it.
+    void threeBandsPaintNothingElse()
+    {
+        Windows windows;
+        for (int n = 1; n <= 3; ++n)
+            QVERIFY(ChooseWithMouse(BandList(n), n));
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        const QImage with = Form1->grab().toImage();
+        Form1->PaintBox1->hide();
+        const QImage without = Form1->grab().toImage();
+        Form1->PaintBox1->show();
+        QCOMPARE(with.size(), without.size());
+        const qreal ratio = with.devicePixelRatio();
+        const QRect drawing(Form1->PaintBox1->geometry().topLeft() * ratio,
+                            Form1->PaintBox1->geometry().size() * ratio);
+        int differing = 0;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                if (!drawing.contains(x, y) && with.pixel(x, y) != without.pixel(x, y))
+                    ++differing;
+        QCOMPARE(differing, 0);
+        // And the drawing does paint: the bands chosen show inside it.
+        QVERIFY(with.copy(drawing) != without.copy(drawing));
+    }
+
     // Back to three bands, the window is as at start: what more bands added is neither
     // shown nor found by a screen reader, the three lists and the chart stand where they stood,
     // and the result group has its size again.
@@ -999,10 +1084,10 @@ private slots:
                 places.insert(control->objectName(), control->geometry());
         QVERIFY(ChooseBandCount(5));
         QVERIFY(AccessibleTree() != tree);
-        // Each band is heard once, by its own caption.
+        // Each band is heard by its own caption, once as its list and once on the drawing.
         QStringList lists = AccessibleTree().filter(
             QRegularExpression(QStringLiteral("^%1 ").arg(int(QAccessible::ComboBox))));
-        QCOMPARE(lists.size(), 5);
+        QCOMPARE(lists.size(), 10);
         QCOMPARE(QSet<QString>(lists.begin(), lists.end()).size(), 5);
         QVERIFY(ChooseBandCount(3));
         QCOMPARE(AccessibleTree(), tree);

@@ -159,7 +159,8 @@ private slots:
 
     // Focus starts at the first list; Tab goes round every control that takes focus, in
     // the layout's order (the chart's swatches by their names), the choice of count as one
-    // stop after the Close button, and back to the start, passing over the compute button
+    // stop after the Close button, the drawing of the resistor after it, and back to the
+    // start, passing over the compute button
     // while it is off.
     void tabOrderGoesRound_data()
     {
@@ -184,7 +185,7 @@ private slots:
         QStringList expected{"ComboBox1", "Button1", "ComboBox2",    "ComboBox3", "Button2",
                              "Edit2",     "Edit3",   "Edit4",        "Edit5",     "Edit6",
                              "Edit7",     "Edit8",   "Edit9",        "Edit10",    "Edit12",
-                             "Edit1",     "Button3", "RadioButton1", "ComboBox1"};
+                             "Edit1",     "Button3", "RadioButton1", "PaintBox1", "ComboBox1"};
         if (!computeOn)
             expected.removeAll(QStringLiteral("Button1"));
         QStringList visited{QApplication::focusWidget()->objectName()};

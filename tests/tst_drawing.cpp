@@ -87,7 +87,7 @@ QList<platform::SelectionItem> ItemsOf(const reading::BandItems &band)
 QList<platform::SelectionItem> ItemsOf(Role role)
 {
     QList<platform::SelectionItem> items;
-    for (const Colour colour : reading::ColoursOf(role)) {
+    for (const Colour colour : reading::ColoursOf(role, reading::MostBands)) {
         const QString text = QString::fromStdString(reading::ItemText(role, colour));
         items.push_back({text, text});
     }
@@ -123,8 +123,7 @@ public:
             if (role == Role::Digit)
                 ++digits;
             platform::FillSelectionList(list, items);
-            std::vector<Colour> colours = reading::ColoursOf(role);
-            colours.resize(std::size_t(list->count()));
+            const std::vector<Colour> colours = reading::ColoursOf(role, count);
             std::vector<QString> names;
             for (int row = 0; row < list->count(); ++row)
                 names.push_back(fixed ? items[row].shown : NameOf(colours[std::size_t(row)]));
@@ -140,8 +139,9 @@ public:
     void Choose(const Colours &colours)
     {
         for (std::size_t i = 0; i < colours.size(); ++i)
-            lists[i]->setCurrentIndex(
-                reading::RowOf(reading::RolesOf(int(lists.size()))[i], colours[i]).value_or(-1));
+            lists[i]->setCurrentIndex(reading::RowOf(reading::RolesOf(int(lists.size()))[i],
+                                                     colours[i], int(lists.size()))
+                                          .value_or(-1));
         for (auto &spy : activated)
             spy->clear();
     }
@@ -566,8 +566,9 @@ private slots:
         // Each colour with its swatch.
         const QAction *last = menu->actions().last();
         const QImage swatch = last->icon().pixmap(16).toImage();
-        const Colour lastColour = reading::ColoursOf(reading::RolesOf(count)[std::size_t(band)])
-                                      .at(std::size_t(menu->actions().size() - 1));
+        const Colour lastColour =
+            reading::ColoursOf(reading::RolesOf(count)[std::size_t(band)], count)
+                .at(std::size_t(menu->actions().size() - 1));
         QCOMPARE(Nearest(swatch.pixel(swatch.rect().center())), lastColour);
         keys.simulate(menu);
         QTRY_VERIFY(!menu || !menu->isVisible());

@@ -84,6 +84,7 @@ const platform::ControlLook MoreBandsLooks[] = {
     {"Edit13",    {13, false, Black,      Colour::Metal(qRgb(212, 175, 55))}},
     {"Edit14",    {13, false, Black,      Colour::Metal(qRgb(192, 192, 192))}},
     {"Edit15",    {13, false, Black,      Colour::Fixed(qRgb(255, 192, 203))}},
+    {"Button4",   {13, true,  WindowText, {}}},
 };
 // clang-format on
 
@@ -96,9 +97,9 @@ constexpr int ValueTop = 136, ValueCaptionTop = 104;
 constexpr int LowerLefts[] = {232, 404};
 constexpr int LowerTop = 192, LowerCaptionTop = 174;
 constexpr int CaptionIndent = 8;
-// The result group grows, down towards the buttons and right to the lists' edge, for the
+// The result group grows, down towards the drawing and right to the lists' edge, for the
 // tolerance and the warning beneath the result box.
-constexpr QSize LargeResultGroup(297, 192);
+constexpr QSize LargeResultGroup(297, 154);
 // Thirteen swatches, with gold, silver and pink below black, stand closer than ten.
 constexpr int SwatchTop = 24, SwatchPitch = 30;
 
@@ -209,6 +210,7 @@ TForm1::TForm1(QWidget *parent)
     Connect(RadioButton4, &QRadioButton::toggled, this, &TForm1::RadioButton4Click);
 
     FormCreate();
+    DrawBands();
 }
 
 void TForm1::MakeMoreBands()
@@ -236,6 +238,7 @@ void TForm1::MakeMoreBands()
     Connect(ComboBox5, &QComboBox::activated, this, &TForm1::ComboBox5Click);
     Connect(ComboBox6, &QComboBox::activated, this, &TForm1::ComboBox6Click);
     Connect(ComboBox7, &QComboBox::activated, this, &TForm1::ComboBox7Click);
+    Connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
 }
 
 int TForm1::BandCount() const
@@ -289,6 +292,46 @@ void TForm1::ChooseRows(const std::vector<std::pair<QComboBox *, int>> &rows)
         platform::ChooseRow(list, row);
     if (AllChosen())
         Button1->setEnabled(true);
+    EnableTurningRound();
+}
+
+void TForm1::EnableTurningRound()
+{
+    if (Button4)
+        Button4->setEnabled(BandCount() != 3 && AllChosen() &&
+                            reading::TurnedRound(ChosenColours()));
+}
+
+void TForm1::DrawBands()
+{
+    const int count = BandCount();
+    // The lists of three bands show their items' names, "篮色" in the first; those of more
+    // bands the colour code's.
+    const std::pair<QComboBox *, const reading::BandItems *> itemLists[] = {
+        {ComboBox1, &reading::FirstBandItems},
+        {ComboBox2, &reading::SecondBandItems},
+        {ComboBox3, &reading::MultiplierItems}};
+    std::vector<ResistorDrawing::DrawnBand> drawn;
+    for (const Band &band : Bands()) {
+        ResistorDrawing::DrawnBand shown{band.list,
+                                         band.caption->text().chopped(1),
+                                         band.role,
+                                         reading::ColoursOf(band.role, count),
+                                         {}};
+        const reading::BandItems *items = nullptr;
+        for (const auto &[list, listItems] : itemLists)
+            if (list == band.list)
+                items = listItems;
+        for (std::size_t row = 0; row < shown.colours.size(); ++row)
+            shown.shownNames.push_back(
+                items ? QString::fromStdString(reading::BandName((*items)[row]))
+                      : QString::fromUtf8(reading::MeaningOf(shown.colours[row]).name.data(),
+                                          int(reading::MeaningOf(shown.colours[row]).name.size())));
+        drawn.push_back(std::move(shown));
+    }
+    // Carbon film parts carry three or four bands, metal film ones five or six.
+    PaintBox1->SetBands(std::move(drawn), count <= 4 ? ResistorDrawing::Body::CarbonFilm
+                                                     : ResistorDrawing::Body::MetalFilm);
 }
 
 void TForm1::ShowBandCount()
@@ -309,7 +352,7 @@ void TForm1::ShowBandCount()
         setTabOrder(ComboBox2, ComboBox3);
         for (QWidget *control : std::initializer_list<QWidget *>{
                  ComboBox4, ComboBox5, ComboBox6, ComboBox7, Label7, Label8, Label9, Label10,
-                 Label11, Edit13, Edit14, Edit15})
+                 Label11, Edit13, Edit14, Edit15, Button4})
             SetAside(control);
     } else {
         SetAside(ComboBox3);
@@ -369,6 +412,9 @@ void TForm1::ShowBandCount()
         BringBack(Label10);
         BringBack(Label11);
         setTabOrder(Edit1, Label10);
+        // 反过来读 stands beside the drawing, the stop after it.
+        BringBack(Button4);
+        setTabOrder(PaintBox1, Button4);
         Place(GroupBox1, QRect(GroupBox1->pos(), LargeResultGroup));
     }
     // A control set aside took the focus with it; the choice of count has it now.
@@ -377,6 +423,8 @@ void TForm1::ShowBandCount()
             if (button->isChecked())
                 button->setFocus();
     Button1->setEnabled(AllChosen());
+    DrawBands();
+    EnableTurningRound();
     CarryValueOver();
 }
 
@@ -446,6 +494,7 @@ void TForm1::BandChosen()
     // Rows a value chooses in several lists are read once, after the last of them.
     if (choosingRows_)
         return;
+    EnableTurningRound();
     if (!AllChosen())
         return;
     Button1->setEnabled(true);
@@ -665,6 +714,24 @@ void TForm1::Edit1Return()
             band.list->setFocus();
             break;
         }
+}
+
+void TForm1::Button4Click()
+{
+    const std::optional<std::vector<reading::Colour>> turned =
+        reading::TurnedRound(ChosenColours());
+    if (!turned)
+        return;
+    const int count = BandCount();
+    const std::vector<Band> bands = Bands();
+    std::vector<std::pair<QComboBox *, int>> rows;
+    for (std::size_t i = 0; i < bands.size(); ++i)
+        rows.emplace_back(bands[i].list,
+                          reading::RowOf(bands[i].role, (*turned)[i], count).value_or(-1));
+    ChooseRows(rows);
+    // The user turned the resistor in their hand: these are bands read off it.
+    bandsChosen_ = reading::Chosen::ByHand;
+    ReadMoreBands(true);
 }
 
 void TForm1::Button2Click()

@@ -44,6 +44,8 @@ public:
     void Button1Click();
     void Button2Click();
     void Button3Click();
+    // 反过来读: the lists take the bands as read from the other end.
+    void Button4Click();
     void FormClick();
     // The count of bands chosen: each lays the window out for its count.
     void RadioButton1Click();
@@ -100,8 +102,14 @@ private:
     void RememberChosenValue();
     void CarryValueOver();
 
+    // 反过来读 can be pressed while every list has a choice and the bands read from the
+    // other end are a resistor.
+    void EnableTurningRound();
+
     // What each count's handler does.
     void ShowBandCount();
+    // The drawing shows the count's bands, from their lists.
+    void DrawBands();
     void MakeMoreBands();
     // Reads four to six bands. A reading that follows a change of band says what is wrong
     // with the bands where the tolerance stands; one asked for by the compute button or

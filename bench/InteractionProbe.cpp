@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <QStyleHints>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -73,6 +74,9 @@ public:
         connect(&timeout_, &QTimer::timeout, this, [this] { Stop(-1); });
         quiet_.setInterval(10);
         connect(&quiet_, &QTimer::timeout, this, &Driver::QuietTick);
+        // A blinking text cursor repaints the window twice a second of itself, which would
+        // pass for the repaint of an input that brought none, and fall into the quiet waits.
+        QGuiApplication::styleHints()->setCursorFlashTime(0);
         Plan();
         window_->activateWindow();
         WaitQuiet();

@@ -3,14 +3,16 @@
 // code, with no layout file and no behaviour. Built twice: as the bare window, in the
 // toolkit's default font and colours (the toolkit's floor), and with LAYOUT_LOOK as the
 // floor of the calculator's look: the same controls in the layout's seven fonts and its
-// colours, given directly, in Fusion, beside a hidden second window holding the About
-// window's two texts in their fonts.
+// colours, given directly, in Fusion, with the drawing of the resistor painted plainly at
+// its place, beside a hidden second window holding the About window's two texts in their
+// fonts.
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleFactory>
@@ -46,6 +48,42 @@ void Look(QWidget *widget, int pixels, bool bold, QColor text = {}, QColor backg
     Q_UNUSED(background)
 #endif
 }
+
+#ifdef LAYOUT_LOOK
+// The drawing of a resistor, as plain as a painted control of its size can be: two leads, a
+// beige body with rounded ends and three bands of fixed colours, no gradients. What the
+// calculator's own drawing costs beyond this is its own.
+class PlainResistor : public QWidget
+{
+public:
+    PlainResistor(QColor first, QColor second, QColor third, QWidget *parent)
+        : QWidget(parent), bands_{first, second, third}
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal middle = height() / 2.0, quarter = width() / 4.0;
+        painter.setPen(QPen(QColor(96, 96, 96), 2));
+        painter.drawLine(QPointF(0, middle), QPointF(quarter, middle));
+        painter.drawLine(QPointF(3 * quarter, middle), QPointF(width(), middle));
+        const QRectF body(quarter, 2, 2 * quarter, height() - 4);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(225, 205, 160));
+        painter.drawRoundedRect(body, 8, 8);
+        for (int i = 0; i < 3; ++i)
+            painter.fillRect(QRectF(body.left() + body.width() * (0.2 + 0.2 * i), body.top(),
+                                    body.width() * 0.1, body.height()),
+                             bands_[i]);
+    }
+
+private:
+    const QColor bands_[3];
+};
+#endif
 
 } // namespace
 
@@ -114,6 +152,11 @@ int main(int argc, char *argv[])
     group->setGeometry(320, 232, 233, 121);
     Look(group, 19, true, blue);
     (new QLineEdit(group))->setGeometry(16, 48, 201, 32);
+#ifdef LAYOUT_LOOK
+    // Brown, black and red.
+    (new PlainResistor(swatches[0], swatches[9], swatches[1], &window))
+        ->setGeometry(256, 390, 256, 32);
+#endif
     Look(&window, 11, false);
 
 #ifdef LAYOUT_LOOK

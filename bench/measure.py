@@ -21,7 +21,15 @@ windows' frames (sway, KWin) and whose output scales, so that the program runs n
 the calculator as a desktop starts it there, against the same start with Qt's own frames
 switched off by the user (QT_WAYLAND_DISABLE_WINDOWDECORATION=1) and left to Qt to decide
 (=0), as the program did before it switched them off itself; in shuffled rounds, with the
-medians of the ratios to the start without Qt's frames within rounds."""
+medians of the ratios to the start without Qt's frames within rounds.
+
+With --interactions BEFORE AFTER PROBE, where PROBE is the interaction probe: two builds of
+the calculator, as it was before a change and as it is, each driven through a user's
+interactions in every round, the two in a shuffled order; each launch repeats each
+interaction (BENCH_REPEATS times) and gives the median of its repeats. Prints, per
+interaction, the medians of the launches' medians and the median of the ratios after /
+before within rounds, and the same for the paint of the drawing alone; an interaction only
+one build has shows its median alone."""
 import os
 import random
 import statistics
@@ -66,6 +74,71 @@ def rounds_of(program, probe, ways):
         for way in order:
             samples[way].append(launch(program, probe, ways[way]))
     return samples
+
+
+# Each interaction the probe times, as it names it, with what it is and its target.
+INTERACTIONS = (("typed-return-3", "a typed value's Return, three bands", "≤ 16 ms"),
+                ("list-key-3", "a band chosen in its list by a key, three bands", "≤ 16 ms"),
+                ("first-five-bands", "the first change to five bands", "≤ 16 ms"),
+                ("list-key-5", "a band chosen in its list by a key, five bands", "≤ 16 ms"),
+                ("turn-round-5", "反过来读, five bands", "≤ 16 ms"),
+                ("drawing-wheel-5", "a wheel notch on the drawing, five bands", "≤ 16 ms"),
+                ("drawing-key-5", "a key on the drawing, five bands", "≤ 16 ms"),
+                ("PaintBox1-paint", "the drawing's paint alone", "≤ 4 ms"))
+
+
+def drive(binary, probe):
+    """The launch's median in milliseconds of each interaction the build has, and how many of
+    its inputs brought no repaint within a second."""
+    with tempfile.NamedTemporaryFile(mode="r") as out:
+        env = dict(os.environ, LD_PRELOAD=probe, BENCH_OUT=out.name)
+        subprocess.run(PIN + [binary], env=env, check=True, timeout=300,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        lines = [line.split() for line in out.read().splitlines()]
+    medians, missed = {}, {}
+    for name, _, _ in INTERACTIONS:
+        values = [value for what, value in lines if what == name]
+        times = [int(value) / 1e3 for value in values if value.isdigit()]
+        missed[name] = values.count("no-repaint")
+        if times:
+            medians[name] = statistics.median(times)
+    return medians, missed
+
+
+def interactions(before, after, probe):
+    # By their part, not their path: the harness is checked with one build as both.
+    builds = {"before": before, "after": after}
+    samples = {part: [] for part in builds}
+    for part in builds:  # once each to warm the caches, not counted
+        drive(builds[part], probe)
+    for _ in range(rounds):
+        order = list(builds)
+        random.shuffle(order)
+        for part in order:
+            samples[part].append(drive(builds[part], probe))
+    pairs = list(zip((m for m, _ in samples["before"]), (m for m, _ in samples["after"])))
+    if os.environ.get("BENCH_VERBOSE"):
+        for ours, theirs in pairs:
+            print("  ".join("%s %s/%s" % (name, "%.2f" % ours[name] if name in ours else "-",
+                                          "%.2f" % theirs[name] if name in theirs else "-")
+                            for name, _, _ in INTERACTIONS))
+
+    def median(part, name):
+        times = [medians[name] for medians, _ in samples[part] if name in medians]
+        return "%.2f ms" % statistics.median(times) if times else "not there"
+
+    print("| interaction (%d rounds, %s repeats each) | before | after | after / before "
+          "| no repaint within 1 s, before / after | target |"
+          % (rounds, os.environ.get("BENCH_REPEATS", "20")))
+    print("|---|---|---|---|---|---|")
+    for name, what, target in INTERACTIONS:
+        ratios = [theirs[name] / ours[name] for ours, theirs in pairs
+                  if name in ours and name in theirs]
+        misses = [sum(missed[name] for _, missed in samples[part]) for part in builds]
+        print("| %s | %s | %s | %s | %d / %d | %s |"
+              % (what, median("before", name), median("after", name),
+                 "%.3f" % statistics.median(ratios) if ratios else "", misses[0], misses[1],
+                 target))
 
 
 def cpu_seconds(pid):
@@ -161,6 +234,8 @@ def compare(program, floor, bare, probe):
 
 if sys.argv[1] == "--wayland-probe":
     wayland_probe(*sys.argv[2:4])
+elif sys.argv[1] == "--interactions":
+    interactions(*sys.argv[2:5])
 elif sys.argv[1] == "--wayland-frames":
     wayland_frames(*sys.argv[2:4])
 else:

@@ -8,9 +8,12 @@
 # About credit scrolls (BENCH_SCROLL_SECONDS, 30). Prints a table of medians of the
 # ratios within rounds. Then, under a headless weston with XWayland, what asking the
 # compositor for its outputs' scales adds to the calculator's start-up on a Wayland
-# session, in shuffled pairs against the same start told to use X11. Last, under a headless
+# session, in shuffled pairs against the same start told to use X11. Then, under a headless
 # sway at scale 2, which draws windows' frames itself, the calculator's native start against
-# the same start without Qt's own frames and with them left to Qt, in shuffled rounds.
+# the same start without Qt's own frames and with them left to Qt, in shuffled rounds. Last,
+# in a virtual X server again (bench/interactions.sh), the time from a user's input to the
+# repainted window, the program as it was at a revision (BENCH_BEFORE_REV) against the
+# program as it is, in shuffled pairs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -71,3 +74,9 @@ done
 "${as_user[@]}" env XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" DISPLAY="$sway_display" \
     XDG_SESSION_TYPE=wayland /usr/bin/python3 bench/measure.py --wayland-frames \
     "$PWD/build/resistor-calculator" "$probe"
+
+# From a user's input to the repainted window, the program as it was against the program
+# as it is; with the compositors gone, which would otherwise share the X server's core.
+kill "$compositor" "$sway" 2>/dev/null || true
+wait || true
+bench/interactions.sh

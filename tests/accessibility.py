@@ -38,6 +38,12 @@ def descendants(node):
         yield from descendants(child)
 
 
+def is_list(node):
+    """A band list: the drawing's bands are heard as lists too, inside the drawing."""
+    return (node.getRole() == pyatspi.ROLE_COMBO_BOX and node.parent is not None
+            and node.parent.name != "电阻图")
+
+
 def find_app():
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
@@ -99,7 +105,7 @@ try:
     check(frame is not None, "the window is named 色环电阻计算器")
     nodes = list(descendants(frame))
 
-    lists = [n for n in nodes if n.getRole() == pyatspi.ROLE_COMBO_BOX]
+    lists = [n for n in nodes if is_list(n)]
     check([n.name for n in lists] == ["第一色环", "第二色环", "第三色环"],
           "the lists are named by their captions: %s" % [n.name for n in lists])
     check(all(text_of(n) == "" for n in lists), "nothing is chosen at start")
@@ -182,22 +188,26 @@ try:
           == [True, False, False, False], "three bands are chosen")
 
     def shown_lists():
-        return [n for n in descendants(frame) if n.getRole() == pyatspi.ROLE_COMBO_BOX]
+        return [n for n in descendants(frame) if is_list(n)]
 
-    # Five bands by their key, then brown, black, black, red and brown ±1 % by digits and
-    # an arrow key, Tab between the lists; back over them to the compute button.
+    # Five bands by their key, then past the drawing, brown, black, black, red and brown
+    # ±1 % by digits and an arrow key, Tab between the lists and on to the compute button.
     xdotool("key", "ctrl+5")
     five = wait_for(lambda: [n.name for n in shown_lists()] == [
         "第一色环", "第二色环", "第三色环", "第四色环", "第五色环"])
     check(five is not None, "five bands give five lists, each heard by its caption: %s"
           % [n.name for n in shown_lists()])
-    xdotool("key", "Tab", "1", "Tab", "0", "Tab", "0", "Tab", "2", "Tab", "Home",
-            "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "Return")
+    xdotool("key", "Tab", "Tab", "1", "Tab", "0", "Tab", "0", "Tab", "2", "Tab", "Home",
+            "Tab", "Return")
     expect_reading(shown_lists(), result, "five bands by keys",
                    ["棕色", "黑色", "黑色", "红色", "棕色 ±1\u00a0%"], "10000")
     check(wait_for(lambda: result.description.startswith("10 千欧")
                    and "反向读" in result.description) is not None,
           "the result box is described with the value and the warning: %r" % result.description)
+    drawing = next((n for n in descendants(frame) if n.name == "电阻图"), None)
+    check(drawing is not None and drawing.description == "棕色、黑色、黑色、红色、棕色",
+          "the drawing is heard by its name and its bands in order: %r"
+          % (drawing.description if drawing else None))
     tolerance = wait_for(lambda: next((n for n in descendants(frame) if n.name == "允许偏差"), None))
     check(tolerance is not None and "±1" in tolerance.description,
           "the tolerance is heard by its name and its lines: %r"

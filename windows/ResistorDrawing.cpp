@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -376,7 +375,6 @@ ResistorDrawing::ResistorDrawing(QWidget *parent) : QWidget(parent)
     // language.
     setLayoutDirection(Qt::LeftToRight);
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
     setAccessibleName(QStringLiteral("电阻图"));
 }
 

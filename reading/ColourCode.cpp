@@ -145,27 +145,40 @@ std::string WrittenCoefficient(int ppm)
     return std::to_string(ppm) + std::string(NoBreakSpace) + "ppm/K";
 }
 
+std::string WrittenMeaning(Role role, Colour colour)
+{
+    const std::optional<int> meaning = MeaningIn(role, colour);
+    if (!meaning)
+        return {};
+    switch (role) {
+    case Role::Digit:
+        return std::to_string(*meaning);
+    case Role::Multiplier: {
+        if (*meaning < 0)
+            return "×0." + std::string(static_cast<std::size_t>(-*meaning - 1), '0') + "1";
+        static constexpr std::string_view Prefixes[] = {"", "k", "M", "G"};
+        std::string text = "×1" + std::string(static_cast<std::size_t>(*meaning % 3), '0');
+        if (*meaning >= 3)
+            text += std::string(NoBreakSpace) + std::string(Prefixes[*meaning / 3]);
+        return text;
+    }
+    case Role::Tolerance:
+        return WrittenTolerance(*meaning);
+    case Role::Coefficient:
+        return WrittenCoefficient(*meaning);
+    }
+    return {};
+}
+
 std::string ItemText(Role role, Colour colour)
 {
     std::string text(MeaningOf(colour).name);
     const std::optional<int> meaning = MeaningIn(role, colour);
-    if (!meaning)
+    // A digit list's names say their digits, and the whole multipliers are the digits'
+    // colours in the same order; what a name does not say follows it.
+    if (!meaning || role == Role::Digit || (role == Role::Multiplier && *meaning >= 0))
         return text;
-    switch (role) {
-    case Role::Digit:
-        break;
-    case Role::Multiplier:
-        if (*meaning < 0)
-            text += *meaning == -1 ? " ×0.1" : *meaning == -2 ? " ×0.01" : " ×0.001";
-        break;
-    case Role::Tolerance:
-        text += " " + WrittenTolerance(*meaning);
-        break;
-    case Role::Coefficient:
-        text += " " + WrittenCoefficient(*meaning);
-        break;
-    }
-    return text;
+    return text + " " + WrittenMeaning(role, colour);
 }
 
 } // namespace reading

@@ -98,6 +98,12 @@ std::string WrittenTolerance(int hundredths);
 // "50 ppm/K".
 std::string WrittenCoefficient(int ppm);
 
+// What a colour means in a role, written as people write it: "6" for a digit; "×100",
+// "×1 k", "×10 M", "×0.1" for a multiplier (a no-break space before the prefix); "±1 %" for
+// a tolerance and "50 ppm/K" for a temperature coefficient, as WrittenTolerance and
+// WrittenCoefficient write them. The empty text where the colour means nothing there.
+std::string WrittenMeaning(Role role, Colour colour);
+
 // A list item's text for a colour in a role: the name for a digit, "金色 ×0.1" for a
 // fractional multiplier, "棕色 ±1 %" for a tolerance, "黑色 250 ppm/K" for a temperature
 // coefficient (no-break spaces before "%" and "ppm/K", as WrittenTolerance and

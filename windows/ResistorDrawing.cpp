@@ -135,33 +135,7 @@ void FillDashes(QPainter &painter, const QRect &box, int line, const QColor &col
 // meaning in that role.
 QString Meaning(Role role, Colour colour)
 {
-    const reading::ColourMeaning &meaning = reading::MeaningOf(colour);
-    const QChar noBreak(0x00A0);
-    switch (role) {
-    case Role::Digit:
-        return meaning.digit ? QString::number(*meaning.digit) : QString();
-    case Role::Multiplier: {
-        if (!meaning.power)
-            return {};
-        const int power = *meaning.power;
-        if (power < 0)
-            return QStringLiteral("×0.") + QString(-power - 1, QLatin1Char('0')) + QLatin1Char('1');
-        static const char *const prefixes[] = {"", "k", "M", "G"};
-        QString text = QStringLiteral("×1") + QString(power % 3, QLatin1Char('0'));
-        if (power >= 3)
-            text += noBreak + QLatin1String(prefixes[power / 3]);
-        return text;
-    }
-    case Role::Tolerance:
-        return meaning.tolerance
-                   ? QString::fromStdString(reading::WrittenTolerance(*meaning.tolerance))
-                   : QString();
-    case Role::Coefficient:
-        return meaning.coefficient
-                   ? QString::number(*meaning.coefficient) + noBreak + QStringLiteral("ppm/K")
-                   : QString();
-    }
-    return {};
+    return QString::fromStdString(reading::WrittenMeaning(role, colour));
 }
 
 QIcon Swatch(const Paint &paint, qreal ratio)

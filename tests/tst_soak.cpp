@@ -6,7 +6,9 @@
 // SOAK_SEED and SOAK_STEPS repeat or lengthen a run.
 #include "BandLists.h"
 #include "BandOrder.h"
+#include "BandReading.h"
 #include "ResistanceReading.h"
+#include "ResistorDrawing.h"
 #include "Timer.h"
 #include "TypedValue.h"
 #include "Unit1.h"
@@ -18,6 +20,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <array>
 #include <random>
@@ -297,6 +300,110 @@ private slots:
         }
         qInfo("%d steps in %lld ms, %d error boxes, %d typed values read, %d explained", steps,
               clock.elapsed(), errorBoxes, typedRead, typedExplained);
+    }
+
+    // The drawing of the resistor and 反过来读, in every count: the wheel over a band and
+    // the drawing's keys step that band's list, a change of count gives the drawing that
+    // count's lists, and 反过来读 turns the bands round where they are a resistor turned
+    // round. The model is the rows of the lists the drawing shows.
+    void randomDrawingActions()
+    {
+        const quint32 seed = qEnvironmentVariableIsSet("SOAK_SEED")
+                                 ? qEnvironmentVariableIntValue("SOAK_SEED")
+                                 : 20270103u;
+        const int steps = qEnvironmentVariableIsSet("SOAK_STEPS")
+                              ? qEnvironmentVariableIntValue("SOAK_STEPS") / 4
+                              : 5000;
+        std::mt19937 random(seed);
+        auto roll = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+        Windows windows;
+        ModalBoxes boxes;
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        int count = 3;
+        // The lists of the count in reading order, as the caption order has them.
+        auto lists = [&count] {
+            QList<QComboBox *> shown;
+            QComboBox *const three[] = {Form1->ComboBox1, Form1->ComboBox2, Form1->ComboBox3};
+            QComboBox *const more[] = {Form1->ComboBox1, Form1->ComboBox2, Form1->ComboBox4,
+                                       Form1->ComboBox5, Form1->ComboBox6, Form1->ComboBox7};
+            const std::vector<reading::Role> roles = reading::RolesOf(count);
+            for (std::size_t i = 0; i < roles.size(); ++i) {
+                if (count == 3)
+                    shown << three[i];
+                else if (count == 4 && i >= 2)
+                    shown << more[i + 1];
+                else
+                    shown << more[i];
+            }
+            return shown;
+        };
+        auto rows = [&lists] {
+            QList<int> chosen;
+            for (QComboBox *list : lists())
+                chosen << list->currentIndex();
+            return chosen;
+        };
+        auto colours = [&count, &lists] {
+            std::vector<reading::Colour> chosen;
+            const std::vector<reading::Role> roles = reading::RolesOf(count);
+            const QList<QComboBox *> shown = lists();
+            for (int i = 0; i < shown.size(); ++i)
+                chosen.push_back(reading::ColoursOf(roles[std::size_t(i)], count)
+                                     .at(std::size_t(shown[i]->currentIndex())));
+            return chosen;
+        };
+        // One step of a band's list, as the wheel and the arrow keys make it.
+        auto stepped = [](int row, int rows, int by) {
+            if (row < 0)
+                return by > 0 ? 0 : -1;
+            return std::clamp(row + by, 0, rows - 1);
+        };
+        QList<int> model = rows();
+        for (int step = 0; step < steps; ++step) {
+            const QString where = QStringLiteral("seed %1, step %2").arg(seed).arg(step);
+            const int action = roll(20);
+            const QList<QComboBox *> shown = lists();
+            const int band = roll(int(shown.size()));
+            if (action < 8) { // a notch of the wheel over a band
+                const qreal ratio = Form1->PaintBox1->devicePixelRatioF();
+                const DrawingGeometry places =
+                    Geometry(reading::RolesOf(count), Form1->PaintBox1->size() * ratio);
+                const QPointF at = QPointF(places.bands[std::size_t(band)].center()) / ratio;
+                const int by = roll(2) ? 1 : -1;
+                QWheelEvent wheel(at, Form1->PaintBox1->mapToGlobal(at), {}, {0, -120 * by},
+                                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(Form1->PaintBox1, &wheel);
+                model[band] = stepped(model[band], shown[band]->count(), by);
+            } else if (action < 14) { // the keys: to the band, then a step of its colour
+                Form1->PaintBox1->setFocus();
+                QTest::keyClick(Form1->PaintBox1, Qt::Key_Home);
+                for (int i = 0; i < band; ++i)
+                    QTest::keyClick(Form1->PaintBox1, Qt::Key_Right);
+                const int by = roll(2) ? 1 : -1;
+                QTest::keyClick(Form1->PaintBox1, by > 0 ? Qt::Key_Down : Qt::Key_Up);
+                model[band] = stepped(model[band], shown[band]->count(), by);
+            } else if (action < 16) { // another count
+                count = 3 + roll(4);
+                QVERIFY2(ChooseBandCount(count), qPrintable(where));
+                model = rows();     // the lists keep their rows, or take a value carried over
+            } else if (count > 3) { // 反过来读
+                const bool all = std::none_of(shown.begin(), shown.end(), [](QComboBox *list) {
+                    return list->currentIndex() < 0;
+                });
+                const std::optional<std::vector<reading::Colour>> turned =
+                    all ? reading::TurnedRound(colours()) : std::nullopt;
+                QVERIFY2(Form1->Button4->isEnabled() == bool(turned), qPrintable(where));
+                QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+                if (turned) {
+                    QVERIFY2(colours() == *turned, qPrintable(where));
+                    model = rows();
+                }
+            }
+            QVERIFY2(rows() == model, qPrintable(where));
+            QVERIFY2(Form1->isVisible(), qPrintable(where));
+            QVERIFY2(boxes.seen.empty(), qPrintable(where));
+        }
     }
 };
 

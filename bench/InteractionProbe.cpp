@@ -19,6 +19,7 @@
 // the time after it, counting the paint events that handling sends, so that an update
 // request with nothing to repaint is not taken for the repaint. The paint of the drawing is
 // timed the same way, around its own handling of its paint event.
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -122,7 +123,21 @@ private:
     std::pair<QPointF, QPointF> At(const char *name) const
     {
         QWidget *control = Control(name);
-        const QPoint local = control->mapTo(window_, control->rect().center());
+        return AtWindow(control->mapTo(window_, control->rect().center()));
+    }
+
+    // The middle of a part of a control as a screen reader finds it, such as a band of the
+    // drawing, whose places only the drawing knows; the middle of the control without one.
+    std::pair<QPointF, QPointF> AtPart(const char *name, int part) const
+    {
+        QAccessibleInterface *control = QAccessible::queryAccessibleInterface(Control(name));
+        if (!control || part >= control->childCount() || !control->child(part))
+            return At(name);
+        return AtWindow(window_->mapFromGlobal(control->child(part)->rect().center()));
+    }
+
+    std::pair<QPointF, QPointF> AtWindow(QPoint local) const
+    {
         const qreal scale = handle_->devicePixelRatio();
         return {QPointF(local) * scale, QPointF(handle_->mapToGlobal(local)) * scale};
     }
@@ -143,9 +158,9 @@ private:
         QWindowSystemInterface::handleMouseEvent(handle_, local, global, held, button, type);
     }
 
-    void Wheel(const char *name, int notch)
+    void Wheel(const char *name, int part, int notch)
     {
-        const auto [local, global] = At(name);
+        const auto [local, global] = AtPart(name, part);
         QWindowSystemInterface::handleWheelEvent(handle_, local, global, QPoint(),
                                                  QPoint(0, notch));
     }
@@ -240,14 +255,13 @@ private:
         for (int n = 0; n < repeats_; ++n)
             TimedClick(i, "turn-round-5", "Button4");
 
-        // On the drawing, whose middle band the third, green here, has colours on either
-        // side. The probe cannot know where the drawing puts its bands: it points at the
-        // middle of the drawing.
+        // On the drawing's third band, green here, which has colours on either side: found
+        // where a screen reader finds it, since only the drawing knows its bands' places.
         i = Interaction("drawing-wheel-5", {"PaintBox1", "Edit1"});
         TypeValue(i, QStringLiteral("47.5k ±1%"));
         Setup(i, [this] { Mouse("PaintBox1", QEvent::MouseMove); });
         for (int n = 0; n < repeats_; ++n)
-            Timed(i, "drawing-wheel-5", [this, n] { Wheel("PaintBox1", n % 2 ? -120 : 120); });
+            Timed(i, "drawing-wheel-5", [this, n] { Wheel("PaintBox1", 2, n % 2 ? -120 : 120); });
 
         i = Interaction("drawing-key-5", {"PaintBox1", "Edit1"});
         TypeValue(i, QStringLiteral("47.5k ±1%"));

@@ -998,6 +998,21 @@ private slots:
         QVERIFY(ChooseWithMouse(lists[4], lists[4]->currentIndex()));
         QVERIFY2(Form1->Label11->text().contains(QStringLiteral("更可能是正确的读法")),
                  qPrintable(Form1->Label11->text()));
+        // Turned round, the bands are no longer those the typed value chose: the user turned
+        // the resistor, and the warning judges the bands as read off it.
+        Form1->Edit1->setFocus();
+        Form1->Edit1->selectAll();
+        TypeText(Form1->Edit1, QStringLiteral("113 ±1%"));
+        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("113"));
+        QVERIFY2(Form1->Label11->text().isEmpty(), qPrintable(Form1->Label11->text()));
+        QVERIFY(Form1->Button4->isEnabled());
+        QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("1030"));
+        QVERIFY2(Form1->Label11->text().contains("113" + Nbsp + "Ω"),
+                 qPrintable(Form1->Label11->text()));
+        QVERIFY2(Form1->Label11->text().contains(QStringLiteral("更可能是正确的读法")),
+                 qPrintable(Form1->Label11->text()));
     }
 
     // 反过来读 gives the lists the bands from the other end and the reading follows; pressed

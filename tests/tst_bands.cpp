@@ -1015,6 +1015,35 @@ private slots:
                  qPrintable(Form1->Label11->text()));
     }
 
+    // A value typed without its tolerance waits for that band: choosing it completes the
+    // value's bands, and the warning passes no verdict; a value band changed by hand on the
+    // way makes them bands read by hand.
+    void backwardsVerdictOnceAValueBandIsChangedByHand_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("the tolerance alone chosen") << false;
+        QTest::newRow("a value band chosen first") << true;
+    }
+
+    void backwardsVerdictOnceAValueBandIsChangedByHand()
+    {
+        QFETCH(bool, changed);
+        Windows windows;
+        QVERIFY(ChooseBandCount(5));
+        Form1->Edit1->setFocus();
+        TypeText(Form1->Edit1, QStringLiteral("1.03k"));
+        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        const QList<QComboBox *> lists = ShownLists();
+        QCOMPARE(lists[4]->currentIndex(), -1);
+        if (changed)
+            QVERIFY(ChooseWithMouse(lists[0], lists[0]->currentIndex()));
+        QVERIFY(ChooseWithMouse(lists[4], ShownItems(lists[4]).indexOf(Tolerances[0])));
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("1030"));
+        QVERIFY2(Form1->Label11->text().contains("113" + Nbsp + "Ω"),
+                 qPrintable(Form1->Label11->text()));
+        QCOMPARE(Form1->Label11->text().contains(QStringLiteral("更可能是正确的读法")), changed);
+    }
+
     // 反过来读 gives the lists the bands from the other end and the reading follows; pressed
     // again it turns them back. It is the stop after the drawing, and only where the bands
     // turned round are a resistor.

@@ -168,8 +168,8 @@ DrawingGeometry Geometry(const std::vector<reading::Role> &roles, QSize deviceSi
     geometry.rightLead = QRect(width - leadLength, leadTop, leadLength, leadWidth);
     geometry.body = QRect(leadLength, margin, width - 2 * leadLength, height - 2 * margin);
 
-    // The bands keep clear of the rounded ends, which are half the body's height long, so
-    // that the body's colour shows beyond them.
+    // The bands keep clear of the rounded ends, whose radius is nearly half the body's
+    // height, by as much again, so that the body's colour shows beyond the outer bands.
     const int end = qRound(geometry.body.height() * 0.9);
     const QRect area =
         geometry.body.adjusted(end, geometry.line, -end, -geometry.line).normalized();
@@ -514,11 +514,11 @@ void ResistorDrawing::wheelEvent(QWheelEvent *event)
     }
     wheelTurn_ += event->angleDelta().y();
     constexpr int notch = 120;
-    while (wheelTurn_ >= notch && band == wheelBand_) {
+    while (wheelTurn_ >= notch) {
         wheelTurn_ -= notch;
         Step(band, -1);
     }
-    while (wheelTurn_ <= -notch && band == wheelBand_) {
+    while (wheelTurn_ <= -notch) {
         wheelTurn_ += notch;
         Step(band, 1);
     }
@@ -565,8 +565,7 @@ void ResistorDrawing::keyPressEvent(QKeyEvent *event)
     const DrawnBand &band = bands_[keyBand_];
     if (digit >= 0 && digit <= 9 && (band.role == Role::Digit || band.role == Role::Multiplier)) {
         for (std::size_t row = 0; row < band.colours.size(); ++row) {
-            const reading::ColourMeaning &meaning = reading::MeaningOf(band.colours[row]);
-            if ((band.role == Role::Digit ? meaning.digit : meaning.power) == digit) {
+            if (reading::MeaningIn(band.role, band.colours[row]) == digit) {
                 platform::ChooseRow(band.list, static_cast<int>(row));
                 return;
             }

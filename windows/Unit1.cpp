@@ -451,7 +451,7 @@ void TForm1::CarryValueOver()
         rows.emplace_back(bands[i].list,
                           reading::RowOf(bands[i].role, (*colours)[i], count).value_or(-1));
     ChooseRows(rows);
-    bandsChosen_ = reading::Chosen::ByValue;
+    BandsChosenByValue();
     if (AllChosen())
         Button1Click();
     else
@@ -489,19 +489,29 @@ void TForm1::FormCreate()
     SetBackground(Edit10, Colour::Fixed(qRgb(252, 127, 1)));
 }
 
-void TForm1::BandChosen()
+void TForm1::BandsChosenByValue()
+{
+    bandsChosen_ = reading::Chosen::ByValue;
+    listsTheValueLeft_.clear();
+    for (const Band &band : Bands())
+        if (band.list->currentIndex() < 0)
+            listsTheValueLeft_.push_back(band.list);
+}
+
+void TForm1::BandChosen(const QComboBox *list)
 {
     // Rows a value chooses in several lists are read once, after the last of them.
     if (choosingRows_)
         return;
+    // A band the value left to choose completes its bands; any other choice changes bands
+    // the user now reads by hand.
+    if (std::find(listsTheValueLeft_.begin(), listsTheValueLeft_.end(), list) ==
+        listsTheValueLeft_.end())
+        bandsChosen_ = reading::Chosen::ByHand;
     EnableTurningRound();
     if (!AllChosen())
         return;
     Button1->setEnabled(true);
-    // The last band a value was waiting for completes that value's bands; any other choice
-    // changes bands the user now reads by hand.
-    if (!readingWaits_)
-        bandsChosen_ = reading::Chosen::ByHand;
     // Three bands wait for the compute button, as they always have.
     if (BandCount() != 3)
         ReadMoreBands(true);
@@ -524,31 +534,31 @@ void TForm1::RememberChosenValue()
 
 void TForm1::ComboBox1Click()
 {
-    BandChosen();
+    BandChosen(ComboBox1);
 }
 void TForm1::ComboBox2Click()
 {
-    BandChosen();
+    BandChosen(ComboBox2);
 }
 void TForm1::ComboBox3Click()
 {
-    BandChosen();
+    BandChosen(ComboBox3);
 }
 void TForm1::ComboBox4Click()
 {
-    BandChosen();
+    BandChosen(ComboBox4);
 }
 void TForm1::ComboBox5Click()
 {
-    BandChosen();
+    BandChosen(ComboBox5);
 }
 void TForm1::ComboBox6Click()
 {
-    BandChosen();
+    BandChosen(ComboBox6);
 }
 void TForm1::ComboBox7Click()
 {
-    BandChosen();
+    BandChosen(ComboBox7);
 }
 
 void TForm1::Button1Click()
@@ -686,7 +696,7 @@ void TForm1::Edit1Return()
                               reading::RowOf(bands[i].role, *colour, count).value_or(-1));
     }
     ChooseRows(rows);
-    bandsChosen_ = reading::Chosen::ByValue;
+    BandsChosenByValue();
     lastValue_ = Value{value.digits, value.power};
     // What was typed that these bands cannot show is said once the value is in the lists.
     const auto tellWhatTheBandsLack = [&value, this] {

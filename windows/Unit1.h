@@ -76,7 +76,7 @@ private:
 
     // What every list's choice handler does: a choice in every list of the count enables
     // the compute button; with a tolerance band the reading then follows each change.
-    void BandChosen();
+    void BandChosen(const QComboBox *list);
     // What every count's button does once it is checked.
     void CountChosen(const QRadioButton *button);
 
@@ -87,6 +87,11 @@ private:
     // Who chose the bands: the user, band by band, or a value typed or carried over. The
     // backwards warning passes a verdict only on bands the user read off a resistor.
     reading::Chosen bandsChosen_ = reading::Chosen::ByHand;
+    // The lists a value left without a choice: choosing in them completes its bands, and a
+    // choice in any other list is a band changed by hand.
+    std::vector<const QComboBox *> listsTheValueLeft_;
+    // The bands are a value's, typed or carried over: the lists it left are noted.
+    void BandsChosenByValue();
 
     // The value last read or typed, exactly, as the colour code gives it: digits times ten
     // to the power. A change of count shows it in the new count's value lists.

@@ -695,35 +695,31 @@ private slots:
             << "五色环"
             << "Edit1";
         // What the count cannot show of what was typed is said, after the value is read.
+        const QString needsFour = "±1" + Nbsp + "% 需要四色环或更多";
+        const QString needsSix = "50" + Nbsp + "ppm/K 需要六色环";
+        const QString finest = "±0.01" + Nbsp + "%"; // the finest tolerance band, listed
         QTest::newRow("three bands, 4.7k ±1%: read, then the tolerance's count named")
-            << 3 << "4.7k ±1%" << QStringList{"黄色", "紫色", "红色"} << "4700"
-            << "±1" + Nbsp + "% 需要四色环或更多"
+            << 3 << "4.7k ±1%" << QStringList{"黄色", "紫色", "红色"} << "4700" << needsFour
             << "Edit1";
         QTest::newRow("three bands, 4.7k ±20%: what three bands mean, no word")
             << 3 << "4.7k ±20%" << QStringList{"黄色", "紫色", "红色"} << "4700"
             << ""
             << "Edit1";
         QTest::newRow("three bands, 4.7k 50ppm: read, then six bands named")
-            << 3 << "4.7k 50ppm" << QStringList{"黄色", "紫色", "红色"} << "4700"
-            << "50" + Nbsp + "ppm/K 需要六色环"
+            << 3 << "4.7k 50ppm" << QStringList{"黄色", "紫色", "红色"} << "4700" << needsSix
             << "Edit1";
         QTest::newRow("five bands, 4.7k ±5% 50ppm: read, then six bands named")
             << 5 << "4.7k ±5% 50ppm" << QStringList{"黄色", "紫色", "黑色", "棕色", Tolerances[8]}
-            << "4700"
-            << "50" + Nbsp + "ppm/K 需要六色环"
-            << "Edit1";
+            << "4700" << needsSix << "Edit1";
         // A tolerance the bands cannot show is refused, the lists left alone.
         QTest::newRow("four bands, 4.7k ±20%: three bands, no tolerance band")
             << 4 << "4.7k ±20%" << QStringList{"", "", "", ""} << "4.7k ±20%"
             << "三色环"
             << "Edit1";
         QTest::newRow("four bands, 4.7k 3%: the tolerances there are")
-            << 4 << "4.7k 3%" << QStringList{"", "", "", ""} << "4.7k 3%"
-            << "±0.01" + Nbsp + "%"
-            << "Edit1";
+            << 4 << "4.7k 3%" << QStringList{"", "", "", ""} << "4.7k 3%" << finest << "Edit1";
         QTest::newRow("five bands, 10k 0.015%: finer than any band")
-            << 5 << "10k 0.015%" << QStringList{"", "", "", "", ""} << "10k 0.015%"
-            << "±0.01" + Nbsp + "%"
+            << 5 << "10k 0.015%" << QStringList{"", "", "", "", ""} << "10k 0.015%" << finest
             << "Edit1";
         QTest::newRow("six bands, 100 ppm without a value")
             << 6 << "100 ppm" << QStringList{"", "", "", "", "", ""} << "100 ppm"

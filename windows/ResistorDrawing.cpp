@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStringList>
+#include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QWindow>
@@ -579,8 +580,7 @@ void ResistorDrawing::focusInEvent(QFocusEvent *event)
     QWidget::focusInEvent(event);
     update();
     // After the toolkit has told of the drawing's focus: then of the band under the keys.
-    QMetaObject::invokeMethod(
-        this, [this] { TellFocusedBand(); }, Qt::QueuedConnection);
+    QTimer::singleShot(0, this, [this] { TellFocusedBand(); });
 }
 
 void ResistorDrawing::focusOutEvent(QFocusEvent *event)

@@ -208,6 +208,14 @@ try:
     check(drawing is not None and drawing.description == "棕色、黑色、黑色、红色、棕色",
           "the drawing is heard by its name and its bands in order: %r"
           % (drawing.description if drawing else None))
+    # The keys on the drawing: from the count, Tab reaches it, and Right moves to the second
+    # band, which a screen reader is told of as the focused part.
+    xdotool("key", "ctrl+5", "Tab", "Right")
+    focused = wait_for(lambda: next(
+        (n for n in (drawing or []) if n is not None and n.getState().contains(pyatspi.STATE_FOCUSED)),
+        None))
+    check(focused is not None and focused.name == "第二色环",
+          "the band the keys move to is heard by its name: %r" % (focused.name if focused else None))
     tolerance = wait_for(lambda: next((n for n in descendants(frame) if n.name == "允许偏差"), None))
     check(tolerance is not None and "±1" in tolerance.description,
           "the tolerance is heard by its name and its lines: %r"

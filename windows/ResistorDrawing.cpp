@@ -130,10 +130,7 @@ void FillDashes(QPainter &painter, const QRect &box, int line, const QColor &col
     }
 }
 
-// What a colour means in a band of `role`: a digit "6", a multiplier from "×0.001" to
-// "×1 G", a tolerance "±1 %", a temperature coefficient "50 ppm/K"; a no-break space before
-// a prefix and a unit, so that neither breaks off its number. Empty where the colour has no
-// meaning in that role.
+// What a colour means in a band of `role`, "6", "×1 k", "±1 %", as the reading writes it.
 QString Meaning(Role role, Colour colour)
 {
     return QString::fromStdString(reading::WrittenMeaning(role, colour));

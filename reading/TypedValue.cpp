@@ -253,6 +253,8 @@ struct Amount
     // A tolerance the colour code has no band for, as written: "3", "0.015".
     std::optional<std::string> otherTolerance;
     std::optional<int> coefficient;
+    // A temperature coefficient the colour code has no band for, as written: "30", "2.5".
+    std::optional<std::string> otherCoefficient;
     std::optional<std::size_t> milli;
 };
 
@@ -311,12 +313,16 @@ bool TakeQualifier(Cursor &in, Amount &amount)
         return true;
     }
     if (in.TakeWord(U"ppm", true) && TakePerKelvin(in)) {
-        if (amount.coefficient || !fraction.empty() || whole.size() > 3)
-            return false; // the code's coefficients are whole, at most 250 ppm/K
-        const int ppm = whole.empty() ? 0 : std::stoi(whole);
-        if (!IsCoefficient(ppm))
+        if (amount.coefficient || amount.otherCoefficient)
             return false;
-        amount.coefficient = ppm;
+        // The code's coefficients are whole, at most 250 ppm/K; any other is kept as written.
+        if (fraction.empty() && whole.size() <= 3 &&
+            IsCoefficient(whole.empty() ? 0 : std::stoi(whole))) {
+            amount.coefficient = whole.empty() ? 0 : std::stoi(whole);
+            return true;
+        }
+        amount.otherCoefficient =
+            (whole.empty() ? "0" : whole) + (fraction.empty() ? "" : ".") + fraction;
         return true;
     }
     return false;
@@ -741,6 +747,7 @@ std::string Why(Typed kind, const Decimal &value, int count)
     case Typed::NoSuchTolerance:
     case Typed::NoToleranceBand:
     case Typed::CoefficientAlone:
+    case Typed::NoSuchCoefficient:
         break;
     }
     return {};
@@ -778,6 +785,27 @@ std::string NoSuchToleranceExplanation(const std::string &quoted, const std::str
     return quoted + "：色环没有 " + OtherTolerance(written) + " 的误差。\n误差色环有：" +
            BandTolerances() + "；没有误差色环的电阻（" + WithoutToleranceBand() + "）是 " +
            WrittenTolerance(ToleranceWithoutBand) + "。";
+}
+
+// The coefficients of the colour code's coefficient band, smallest first: "1 ppm/K、5 ppm/K…".
+std::string BandCoefficients()
+{
+    std::vector<int> coefficients;
+    for (const Colour colour : ColoursOf(Role::Coefficient, MostBands))
+        coefficients.push_back(*MeaningIn(Role::Coefficient, colour));
+    std::sort(coefficients.begin(), coefficients.end());
+    std::string text;
+    for (const int coefficient : coefficients)
+        text += (text.empty() ? "" : "、") + WrittenCoefficient(coefficient);
+    return text;
+}
+
+std::string NoSuchCoefficientExplanation(const std::string &quoted, const std::string &written)
+{
+    constexpr std::size_t Longest = 16;
+    return quoted + "：色环没有 " + written.substr(0, Longest) +
+           (written.size() > Longest ? "…" : "") + std::string(NoBreakSpace) +
+           "ppm/K 的温度系数。\n温度系数色环有：" + BandCoefficients() + "。";
 }
 
 // ±20 % is what a resistor without a tolerance band is; a count with one has no colour for it.
@@ -917,6 +945,15 @@ TypedValue ReadTypedValue(std::string_view typed, int count)
         result.power = value.power;
         result.coefficient = amount->coefficient;
         result.explanation = NoSuchToleranceExplanation(Quoted(text), *amount->otherTolerance);
+        return result;
+    }
+    if (amount->otherCoefficient) {
+        TypedValue result;
+        result.kind = Typed::NoSuchCoefficient;
+        result.digits = value.digits;
+        result.power = value.power;
+        result.tolerance = amount->tolerance;
+        result.explanation = NoSuchCoefficientExplanation(Quoted(text), *amount->otherCoefficient);
         return result;
     }
     TypedValue result = Judged(value, count);

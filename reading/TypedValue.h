@@ -14,24 +14,26 @@
 namespace reading {
 
 enum class Typed {
-    Blank,            // nothing but spaces: there is nothing to read
-    Carried,          // a value the count's value bands carry
-    NotAValue,        // no value at all
-    Zero,             // zero ohms
-    NotWholeOhms,     // three bands: a fraction of an ohm, or less than 1 Ω, which takes a
-                      // gold, silver or pink multiplier that only four bands or more have
-    TooManyDigits,    // more significant digits than the value bands carry: two with three
-                      // or four bands, three with five or six
-    TooLarge,         // more than the largest value: 99 GΩ with three or four bands, 999 GΩ
-                      // with five or six
-    TooSmall,         // four bands or more: less than the smallest value, two digits times
-                      // 0.001 (0.01 Ω) with four, three digits times 0.001 (0.1 Ω) with five
-                      // or six
-    NoSuchTolerance,  // a tolerance no tolerance band has, "4.7k 3%", or written finer than
-                      // any band's, "10k 0.015%"; never taken for a band near it
-    NoToleranceBand,  // ±20 % with four to six bands: that is a resistor without a
-                      // tolerance band, three bands, so the count's bands cannot show it
-    CoefficientAlone, // a temperature coefficient with no value before it, "50ppm"
+    Blank,             // nothing but spaces: there is nothing to read
+    Carried,           // a value the count's value bands carry
+    NotAValue,         // no value at all
+    Zero,              // zero ohms
+    NotWholeOhms,      // three bands: a fraction of an ohm, or less than 1 Ω, which takes a
+                       // gold, silver or pink multiplier that only four bands or more have
+    TooManyDigits,     // more significant digits than the value bands carry: two with three
+                       // or four bands, three with five or six
+    TooLarge,          // more than the largest value: 99 GΩ with three or four bands, 999 GΩ
+                       // with five or six
+    TooSmall,          // four bands or more: less than the smallest value, two digits times
+                       // 0.001 (0.01 Ω) with four, three digits times 0.001 (0.1 Ω) with five
+                       // or six
+    NoSuchTolerance,   // a tolerance no tolerance band has, "4.7k 3%", or written finer than
+                       // any band's, "10k 0.015%"; never taken for a band near it
+    NoToleranceBand,   // ±20 % with four to six bands: that is a resistor without a
+                       // tolerance band, three bands, so the count's bands cannot show it
+    CoefficientAlone,  // a temperature coefficient with no value before it, "50ppm"
+    NoSuchCoefficient, // a temperature coefficient no coefficient band has, "4k7 30ppm",
+                       // or not whole, "4k7 2.5ppm"; never taken for a band near it
 };
 
 struct TypedValue
@@ -72,7 +74,8 @@ struct TypedValue
     // carry it, the fewest bands that can with their colours ("五色环：黄色、紫色、绿色、棕色"),
     // and the nearest values the count can carry, in Chinese, for the user. For
     // NoSuchTolerance the tolerance as read and those the colour code has; for
-    // NoToleranceBand why ±20 % has no band; for CoefficientAlone where a coefficient goes.
+    // NoToleranceBand why ±20 % has no band; for CoefficientAlone where a coefficient goes;
+    // for NoSuchCoefficient the coefficient as read and those the colour code has.
     std::string explanation;
     // For a Carried value: what the count cannot show of what was typed, to tell once the
     // value is read: a tolerance other than ±20 % with three bands, "±1 % 需要四色环或更多",

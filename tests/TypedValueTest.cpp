@@ -484,12 +484,12 @@ INSTANTIATE_TEST_SUITE_P(
 // code has, each once, set apart from the value.
 INSTANTIATE_TEST_SUITE_P(
     Qualifiers, TypedValueTest,
-    testing::Values(Row{"CoefficientNotInTheCode", "4k7 30ppm", Typed::NotAValue, None},
+    testing::Values(Row{"CoefficientNotInTheCode", "4k7 30ppm", Typed::NoSuchCoefficient, None},
                     Row{"CoefficientTwice", "4k7 50ppm 100ppm", Typed::NotAValue, None},
                     Row{"ToleranceTwice", "4k7 1% 2%", Typed::NotAValue, None},
                     Row{"CoefficientRunIn", "4k750ppm", Typed::NotAValue, None},
                     Row{"CoefficientRunInAfterTolerance", "4k7 1%50ppm", Typed::NotAValue, None},
-                    Row{"CoefficientFraction", "4k7 2.5ppm", Typed::NotAValue, None},
+                    Row{"CoefficientFraction", "4k7 2.5ppm", Typed::NoSuchCoefficient, None},
                     Row{"CoefficientPerNothing", "4k7 50ppm/", Typed::NotAValue, None},
                     Row{"CoefficientPerSecond", "4k7 50ppm/s", Typed::NotAValue, None},
                     Row{"CoefficientAlone", "50ppm", Typed::CoefficientAlone, None},
@@ -606,6 +606,19 @@ INSTANTIATE_TEST_SUITE_P(
                 Nothing,
                 Nothing,
                 {"“50ppm/K”", "温度系数", "4.7k 50ppm"},
+                {"无法"}},
+        // A coefficient no band has is named as written, with those the code has, smallest
+        // first, and never taken for the nearest (25 ppm/K).
+        Refused{"CoefficientNotInTheCode",
+                "4k7 30ppm",
+                6,
+                Typed::NoSuchCoefficient,
+                Nothing,
+                Nothing,
+                {"30" + NoBreak + "ppm/K 的温度系数",
+                 "1" + NoBreak + "ppm/K、5" + NoBreak + "ppm/K、10" + NoBreak + "ppm/K、15" +
+                     NoBreak + "ppm/K、20" + NoBreak + "ppm/K、25" + NoBreak + "ppm/K、50" +
+                     NoBreak + "ppm/K、100" + NoBreak + "ppm/K、250" + NoBreak + "ppm/K"},
                 {"无法"}}),
     [](const testing::TestParamInfo<Refused> &info) { return std::string(info.param.name); });
 

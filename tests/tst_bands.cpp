@@ -698,6 +698,7 @@ private slots:
         const QString needsFour = "±1" + Nbsp + "% 需要四色环或更多";
         const QString needsSix = "50" + Nbsp + "ppm/K 需要六色环";
         const QString finest = "±0.01" + Nbsp + "%"; // the finest tolerance band, listed
+        const QString noSuchCoefficient = "30" + Nbsp + "ppm/K 的温度系数";
         QTest::newRow("three bands, 4.7k ±1%: read, then the tolerance's count named")
             << 3 << "4.7k ±1%" << QStringList{"黄色", "紫色", "红色"} << "4700" << needsFour
             << "Edit1";
@@ -721,6 +722,9 @@ private slots:
         QTest::newRow("five bands, 10k 0.015%: finer than any band")
             << 5 << "10k 0.015%" << QStringList{"", "", "", "", ""} << "10k 0.015%" << finest
             << "Edit1";
+        QTest::newRow("six bands, 4.7k 30ppm: the coefficients there are")
+            << 6 << "4.7k 30ppm" << QStringList{"", "", "", "", "", ""} << "4.7k 30ppm"
+            << noSuchCoefficient << "Edit1";
         QTest::newRow("six bands, 100 ppm without a value")
             << 6 << "100 ppm" << QStringList{"", "", "", "", "", ""} << "100 ppm"
             << "4.7k"

@@ -223,10 +223,13 @@ void CheckTypedValueIn(std::string_view typed, int count)
         Check(count > 3 && value.tolerance == reading::ToleranceWithoutBand);
     if (value.kind == reading::Typed::NoSuchTolerance)
         Check(!value.tolerance && !value.toleranceBand);
+    if (value.kind == reading::Typed::NoSuchCoefficient)
+        Check(!value.coefficient && !value.coefficientBand);
     if (value.kind == reading::Typed::Blank || value.kind == reading::Typed::NotAValue ||
         value.kind == reading::Typed::NoSuchTolerance ||
         value.kind == reading::Typed::NoToleranceBand ||
-        value.kind == reading::Typed::CoefficientAlone) {
+        value.kind == reading::Typed::CoefficientAlone ||
+        value.kind == reading::Typed::NoSuchCoefficient) {
         Check(value.valueBands.empty() && !value.belowBands && !value.aboveBands);
         return;
     }

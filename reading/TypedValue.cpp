@@ -753,17 +753,24 @@ std::string Why(Typed kind, const Decimal &value, int count)
     return {};
 }
 
-// The tolerances of the colour code's tolerance band, finest first: "±0.01 %、…、±10 %".
-std::string BandTolerances()
+// What the colours of a band of `role` mean, smallest first: the tolerances "±0.01 %、…、
+// ±10 %", the temperature coefficients "1 ppm/K、…、250 ppm/K".
+std::string BandMeanings(Role role)
 {
-    std::vector<int> tolerances;
-    for (const Colour colour : ColoursOf(Role::Tolerance, MostBands))
-        tolerances.push_back(*MeaningIn(Role::Tolerance, colour));
-    std::sort(tolerances.begin(), tolerances.end());
+    std::vector<Colour> colours = ColoursOf(role, MostBands);
+    std::sort(colours.begin(), colours.end(),
+              [role](Colour a, Colour b) { return MeaningIn(role, a) < MeaningIn(role, b); });
     std::string text;
-    for (const int tolerance : tolerances)
-        text += (text.empty() ? "" : "、") + WrittenTolerance(tolerance);
+    for (const Colour colour : colours)
+        text += (text.empty() ? "" : "、") + WrittenMeaning(role, colour);
     return text;
+}
+
+// A number no band has, as it was written; a run of digits no one means is cut.
+std::string AsWritten(const std::string &written)
+{
+    constexpr std::size_t Longest = 16;
+    return written.substr(0, Longest) + (written.size() > Longest ? "…" : "");
 }
 
 // The counts that have no tolerance band: "三色环".
@@ -772,40 +779,17 @@ std::string WithoutToleranceBand()
     return FewestCounts([](int count) { return !HasRole(count, Role::Tolerance); });
 }
 
-// A tolerance no band has, as it was written; a run of digits no one means is cut.
-std::string OtherTolerance(const std::string &written)
-{
-    constexpr std::size_t Longest = 16;
-    return "±" + written.substr(0, Longest) + (written.size() > Longest ? "…" : "") +
-           std::string(NoBreakSpace) + "%";
-}
-
 std::string NoSuchToleranceExplanation(const std::string &quoted, const std::string &written)
 {
-    return quoted + "：色环没有 " + OtherTolerance(written) + " 的误差。\n误差色环有：" +
-           BandTolerances() + "；没有误差色环的电阻（" + WithoutToleranceBand() + "）是 " +
-           WrittenTolerance(ToleranceWithoutBand) + "。";
-}
-
-// The coefficients of the colour code's coefficient band, smallest first: "1 ppm/K、5 ppm/K…".
-std::string BandCoefficients()
-{
-    std::vector<int> coefficients;
-    for (const Colour colour : ColoursOf(Role::Coefficient, MostBands))
-        coefficients.push_back(*MeaningIn(Role::Coefficient, colour));
-    std::sort(coefficients.begin(), coefficients.end());
-    std::string text;
-    for (const int coefficient : coefficients)
-        text += (text.empty() ? "" : "、") + WrittenCoefficient(coefficient);
-    return text;
+    return quoted + "：色环没有 ±" + AsWritten(written) + std::string(NoBreakSpace) +
+           "% 的误差。\n误差色环有：" + BandMeanings(Role::Tolerance) + "；没有误差色环的电阻（" +
+           WithoutToleranceBand() + "）是 " + WrittenTolerance(ToleranceWithoutBand) + "。";
 }
 
 std::string NoSuchCoefficientExplanation(const std::string &quoted, const std::string &written)
 {
-    constexpr std::size_t Longest = 16;
-    return quoted + "：色环没有 " + written.substr(0, Longest) +
-           (written.size() > Longest ? "…" : "") + std::string(NoBreakSpace) +
-           "ppm/K 的温度系数。\n温度系数色环有：" + BandCoefficients() + "。";
+    return quoted + "：色环没有 " + AsWritten(written) + std::string(NoBreakSpace) +
+           "ppm/K 的温度系数。\n温度系数色环有：" + BandMeanings(Role::Coefficient) + "。";
 }
 
 // ±20 % is what a resistor without a tolerance band is; a count with one has no colour for it.
@@ -813,7 +797,7 @@ std::string NoToleranceBandText(int count)
 {
     return WrittenTolerance(ToleranceWithoutBand) + " 的电阻没有误差色环，是" +
            WithoutToleranceBand() + "电阻。" + CountName(count) + "的误差色环有：" +
-           BandTolerances() + "。";
+           BandMeanings(Role::Tolerance) + "。";
 }
 
 // What `count` bands cannot show of what was typed with a value they carry.

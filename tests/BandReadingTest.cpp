@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -374,37 +375,55 @@ INSTANTIATE_TEST_SUITE_P(
 } // namespace
 
 // Turning the resistor round gives the lists the bands from the other end, where each is
-// one its new place offers and the first is not black; three bands have no way round.
+// one its new place offers and the first is not black, and turning changes something;
+// otherwise it says why not, naming the first band that cannot stand in its new place.
 struct TurnedRoundCase
 {
     const char *name;
-    std::vector<Colour> bands;
+    std::vector<std::optional<Colour>> bands;
     std::optional<std::vector<Colour>> turned;
+    std::string whyNot;
 };
 
 class TurnedRoundTest : public ::testing::TestWithParam<TurnedRoundCase>
 {
 };
 
-TEST_P(TurnedRoundTest, GivesTheBandsFromTheOtherEnd)
+TEST_P(TurnedRoundTest, GivesTheBandsFromTheOtherEndOrWhyNot)
 {
-    EXPECT_EQ(reading::TurnedRound(GetParam().bands), GetParam().turned);
+    const reading::Turning turning = reading::TurnedRound(GetParam().bands);
+    EXPECT_EQ(turning.bands, GetParam().turned);
+    EXPECT_EQ(turning.whyNot, GetParam().whyNot);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bands, TurnedRoundTest,
     ::testing::Values(
         // 10 kΩ ±1 % turned is 120 Ω ±1 %, and back.
-        TurnedRoundCase{"FiveBands", {Br, Bk, Bk, Rd, Br}, {{Br, Rd, Bk, Bk, Br}}},
-        TurnedRoundCase{"FiveBandsBack", {Br, Rd, Bk, Bk, Br}, {{Br, Bk, Bk, Rd, Br}}},
-        TurnedRoundCase{"SameBothWays", {Rd, Rd, Rd, Rd}, {{Rd, Rd, Rd, Rd}}},
-        // Gold as a first digit, white as a tolerance, black first: no resistor.
-        TurnedRoundCase{"GoldBecomesADigit", {Ye, Vi, Rd, Au}, std::nullopt},
-        TurnedRoundCase{"WhiteBecomesATolerance", {Wh, Bk, Bk, Rd, Br}, std::nullopt},
-        TurnedRoundCase{"BlackBecomesTheFirst", {Br, Bk, Bk, Rd, Br, Bk}, std::nullopt},
-        // 12 kΩ ±1 % 50 ppm/K turned is 212 Ω ±2 % 100 ppm/K; with a black third band it
-        // would be a tolerance of black, which there is not.
-        TurnedRoundCase{"SixBands", {Br, Rd, Bk, Rd, Br, Rd}, {{Rd, Br, Rd, Bk, Rd, Br}}},
-        TurnedRoundCase{"BlackBecomesATolerance", {Br, Bk, Bk, Rd, Br, Rd}, std::nullopt},
-        TurnedRoundCase{"ThreeBands", {Br, Bk, Rd}, std::nullopt}),
+        TurnedRoundCase{"FiveBands", {Br, Bk, Bk, Rd, Br}, {{Br, Rd, Bk, Bk, Br}}, ""},
+        TurnedRoundCase{"FiveBandsBack", {Br, Rd, Bk, Bk, Br}, {{Br, Bk, Bk, Rd, Br}}, ""},
+        // 12 kΩ ±1 % 50 ppm/K turned is 212 Ω ±2 % 100 ppm/K.
+        TurnedRoundCase{"SixBands", {Br, Rd, Bk, Rd, Br, Rd}, {{Rd, Br, Rd, Bk, Rd, Br}}, ""},
+        TurnedRoundCase{
+            "SameBothWays", {Rd, Rd, Rd, Rd}, std::nullopt, "两端读起来一样，反过来读不变"},
+        TurnedRoundCase{"GoldBecomesADigit", {Ye, Vi, Rd, Au}, std::nullopt, "金色不能作第一色环"},
+        TurnedRoundCase{
+            "WhiteBecomesATolerance", {Wh, Bk, Bk, Rd, Br}, std::nullopt, "白色不能作第五色环"},
+        // Turned, black, brown, black, black, red, brown: every band is one its new place
+        // has, but black cannot lead.
+        TurnedRoundCase{
+            "BlackBecomesTheFirst", {Br, Rd, Bk, Bk, Br, Bk}, std::nullopt, "黑色不能作第一色环"},
+        // Black leads and lands in the tolerance place: the first is named.
+        TurnedRoundCase{"BlackFirstAndAsATolerance",
+                        {Br, Bk, Bk, Rd, Br, Bk},
+                        std::nullopt,
+                        "黑色不能作第一色环"},
+        TurnedRoundCase{
+            "BlackBecomesATolerance", {Br, Bk, Bk, Rd, Br, Rd}, std::nullopt, "黑色不能作第五色环"},
+        TurnedRoundCase{"ABandNotChosen",
+                        {Br, Bk, std::nullopt, Rd, Br},
+                        std::nullopt,
+                        "色环还没有选全，没有可以反过来读的"},
+        TurnedRoundCase{
+            "ThreeBands", {Br, Bk, Rd}, std::nullopt, "三色环没有误差色环，分不出两端"}),
     [](const ::testing::TestParamInfo<TurnedRoundCase> &info) { return info.param.name; });

@@ -3,6 +3,7 @@
 #include "BandLists.h"
 #include "BandOrder.h"
 #include "ResistanceReading.h"
+#include "Resistor.h"
 
 #include <gtest/gtest.h>
 
@@ -427,3 +428,69 @@ INSTANTIATE_TEST_SUITE_P(
         TurnedRoundCase{
             "ThreeBands", {Br, Bk, Rd}, std::nullopt, "三色环没有误差色环，分不出两端"}),
     [](const ::testing::TestParamInfo<TurnedRoundCase> &info) { return info.param.name; });
+
+namespace {
+
+// The resistor a change of count carries shows in each count as far as that count can:
+// its value bands, and its tolerance and coefficient where the count has a band for them.
+struct CountBandsCase
+{
+    const char *name;
+    reading::Resistor resistor;
+    int count;
+    std::vector<std::optional<Colour>> bands;
+    std::string note;
+};
+
+class CountBandsTest : public ::testing::TestWithParam<CountBandsCase>
+{
+};
+
+TEST_P(CountBandsTest, ShowsTheResistorOrSaysWhichCountDoes)
+{
+    const reading::CountBands shown = reading::BandsOf(GetParam().resistor, GetParam().count);
+    EXPECT_EQ(shown.bands, GetParam().bands);
+    EXPECT_EQ(shown.note, GetParam().note);
+}
+
+constexpr std::nullopt_t None = std::nullopt;
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, CountBandsTest,
+    ::testing::Values(
+        CountBandsCase{"ToFourWithItsTolerance", {"47", 2, 500, None}, 4, {Ye, Vi, Rd, Au}, ""},
+        CountBandsCase{"ToThreeWithout", {"47", 2, 500, None}, 3, {Ye, Vi, Rd}, ""},
+        CountBandsCase{"ToFiveNoTolerance", {"47", 2, None, None}, 5, {Ye, Vi, Bk, Br, None}, ""},
+        CountBandsCase{
+            "ToSixTheCoefficientAlone", {"47", 2, None, 50}, 6, {Ye, Vi, Bk, Br, None, Rd}, ""},
+        // ±20 % is a resistor without a tolerance band: no colour stands for it.
+        CountBandsCase{"ToFourTwentyPercent", {"47", 2, 2000, None}, 4, {Ye, Vi, Rd, None}, ""},
+        CountBandsCase{"ThreeDigitsToFour",
+                       {"475", 1, 100, None},
+                       4,
+                       {None, None, None, None},
+                       "4.75\u00A0kΩ 需要五色环或更多"},
+        CountBandsCase{"HundredthsToSix",
+                       {"42", -3, None, None},
+                       6,
+                       {None, None, None, None, None, None},
+                       "0.042\u00A0Ω 需要四色环"}),
+    [](const ::testing::TestParamInfo<CountBandsCase> &info) { return info.param.name; });
+
+TEST(ResistorOf, TheBandsOwnOnceEveryBandIsChosenAndTheyRead)
+{
+    const std::optional<reading::Resistor> four = reading::ResistorOf({Ye, Vi, Rd, Au});
+    ASSERT_TRUE(four);
+    EXPECT_EQ(four->digits, "47");
+    EXPECT_EQ(four->power, 2);
+    EXPECT_EQ(four->tolerance, 500);
+    EXPECT_EQ(four->coefficient, std::nullopt);
+    const std::optional<reading::Resistor> three = reading::ResistorOf({Ye, Vi, Rd});
+    ASSERT_TRUE(three);
+    EXPECT_EQ(three->tolerance, std::nullopt);
+    EXPECT_FALSE(reading::ResistorOf({Ye, Vi, None, Au}));
+    EXPECT_FALSE(reading::ResistorOf({Bk, Vi, Bk, Br, Au}));
+    EXPECT_FALSE(reading::ResistorOf({Bk, Bk, Rd}));
+}
+
+} // namespace

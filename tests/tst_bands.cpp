@@ -237,6 +237,12 @@ private slots:
             }
         }
         QVERIFY(!Form1->Button1->isEnabled());
+        // The result group, grown for the tolerance and the warning, stays clear of the
+        // drawing beneath it.
+        QVERIFY2(Form1->GroupBox1->geometry().bottom() < Form1->PaintBox1->y(),
+                 qPrintable(QStringLiteral("result group to %1, drawing from %2")
+                                .arg(Form1->GroupBox1->geometry().bottom())
+                                .arg(Form1->PaintBox1->y())));
     }
 
     // With more bands the chart adds gold, silver and pink below black, in the lists'
@@ -712,6 +718,9 @@ private slots:
         QTest::newRow("three bands, 4.7k 50ppm: read, then six bands named")
             << 3 << "4.7k 50ppm" << QStringList{"黄色", "紫色", "红色"} << "4700" << needsSix
             << "Edit1";
+        QTest::newRow("five bands, 4.7k 50ppm: six bands named, the tolerance still to choose")
+            << 5 << "4.7k 50ppm" << QStringList{"黄色", "紫色", "黑色", "棕色", ""} << ""
+            << needsSix << "ComboBox6";
         QTest::newRow("five bands, 4.7k ±5% 50ppm: read, then six bands named")
             << 5 << "4.7k ±5% 50ppm" << QStringList{"黄色", "紫色", "黑色", "棕色", Tolerances[8]}
             << "4700" << needsSix << "Edit1";
@@ -743,7 +752,9 @@ private slots:
         QFETCH(QString, said);
         QFETCH(QString, focus);
         Windows windows;
-        ModalBoxes boxes;
+        // A message comes once the box shows what it will keep: the reading, or what was
+        // typed where there is none.
+        ModalBoxes boxes([] { return Form1->Edit1->text(); });
         QVERIFY(ChooseBandCount(count));
         Form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
@@ -757,8 +768,10 @@ private slots:
         QCOMPARE(chosen, bands);
         QCOMPARE(Form1->Edit1->text(), shown);
         QCOMPARE(boxes.seen.size(), said.isEmpty() ? 0u : 1u);
-        if (!said.isEmpty())
+        if (!said.isEmpty()) {
             QVERIFY2(boxes.seen[0].text.contains(said), qPrintable(boxes.seen[0].text));
+            QCOMPARE(boxes.seen[0].whileUp, shown);
+        }
         QTRY_COMPARE(QApplication::focusWidget(), Control(focus));
     }
 
@@ -1045,6 +1058,15 @@ private slots:
                  qPrintable(Form1->Label11->text()));
         QVERIFY2(!Form1->Label11->text().contains(QStringLiteral("更可能")),
                  qPrintable(Form1->Label11->text()));
+        // Carried through three bands, which cannot show it, and back, they are still the
+        // value's bands.
+        QVERIFY(ChooseBandCount(3));
+        QVERIFY(ChooseBandCount(5));
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("1030"));
+        QVERIFY2(Form1->Label11->text().contains("113" + Nbsp + "Ω"),
+                 qPrintable(Form1->Label11->text()));
+        QVERIFY2(!Form1->Label11->text().contains(QStringLiteral("更可能")),
+                 qPrintable(Form1->Label11->text()));
         const QList<QComboBox *> lists = ShownLists();
         QVERIFY(ChooseWithMouse(lists[4], lists[4]->currentIndex()));
         QVERIFY2(Form1->Label11->text().contains(QStringLiteral("更可能是正确的读法")),
@@ -1096,21 +1118,32 @@ private slots:
     }
 
     // 反过来读 gives the lists the bands from the other end and the reading follows; pressed
-    // again it turns them back. It is the stop after the drawing, and only where the bands
-    // turned round are a resistor.
+    // again it turns them back. It is the stop after the drawing, and on only where the
+    // bands turned round are another resistor; off, a screen reader hears why, and the
+    // mouse sees it.
     void turnsTheResistorRound()
     {
         Windows windows;
         ModalBoxes boxes;
+        auto whyNot = [] {
+            const QString heard = QAccessible::queryAccessibleInterface(Form1->Button4)
+                                      ->text(QAccessible::Description);
+            return Form1->Button4->toolTip() == heard ? heard : QStringLiteral("tooltip differs");
+        };
         QVERIFY(ChooseBandCount(5));
         QVERIFY(Form1->Button4->isVisible());
         QVERIFY(!Form1->Button4->isEnabled());
+        QCOMPARE(whyNot(), QStringLiteral("色环还没有选全，没有可以反过来读的"));
         const QList<QComboBox *> lists = ShownLists();
         const QStringList tenK{"棕色", "黑色", "黑色", "红色", Tolerances[0]};
         for (int i = 0; i < tenK.size(); ++i)
             QVERIFY(ChooseWithMouse(lists[i], ShownItems(lists[i]).indexOf(tenK[i])));
         QCOMPARE(Form1->Edit1->text(), QStringLiteral("10000"));
         QVERIFY(Form1->Button4->isEnabled());
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(Form1->Button4)->text(QAccessible::Description),
+            Form1->Button4->toolTip());
+        QVERIFY(!Form1->Button4->toolTip().contains(QStringLiteral("不")));
         Form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         Form1->PaintBox1->setFocus();
@@ -1137,6 +1170,22 @@ private slots:
             QVERIFY(ChooseWithMouse(four[i], ShownItems(four[i]).indexOf(gold[i])));
         QCOMPARE(Form1->Edit1->text(), QStringLiteral("4.7"));
         QVERIFY(!Form1->Button4->isEnabled());
+        QCOMPARE(whyNot(), QStringLiteral("金色不能作第一色环"));
+        // Red, red, red, red reads the same from either end: nothing to turn.
+        for (QComboBox *list : four)
+            QVERIFY(ChooseWithMouse(list, ShownItems(list).indexOf(list == four[3]
+                                                                       ? Tolerances[1]
+                                                                       : QStringLiteral("红色"))));
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("2200"));
+        QVERIFY(!Form1->Button4->isEnabled());
+        QCOMPARE(whyNot(), QStringLiteral("两端读起来一样，反过来读不变"));
+        // A typed value's bands turn as well as chosen ones.
+        Form1->Edit1->setFocus();
+        Form1->Edit1->selectAll();
+        TypeText(Form1->Edit1, QStringLiteral("12 ±1%"));
+        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("12"));
+        QVERIFY(Form1->Button4->isEnabled());
         QCOMPARE(boxes.seen.size(), 0u);
     }
 

@@ -474,7 +474,13 @@ INSTANTIATE_TEST_SUITE_P(
                        {"42", -3, None, None},
                        6,
                        {None, None, None, None, None, None},
-                       "0.042\u00A0Ω 需要四色环"}),
+                       "0.042\u00A0Ω 需要四色环"},
+        // Four significant digits: no count has the bands.
+        CountBandsCase{"NoCountCarriesIt",
+                       {"1234", 0, None, None},
+                       5,
+                       {None, None, None, None, None},
+                       "1.234\u00A0kΩ 没有色环电阻能表示"}),
     [](const ::testing::TestParamInfo<CountBandsCase> &info) { return info.param.name; });
 
 TEST(ResistorOf, TheBandsOwnOnceEveryBandIsChosenAndTheyRead)

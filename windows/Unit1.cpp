@@ -291,10 +291,11 @@ std::vector<std::optional<reading::Colour>> TForm1::ChosenBands() const
     std::vector<std::optional<reading::Colour>> bands;
     for (const Band &band : Bands()) {
         const int row = band.list->currentIndex();
-        bands.push_back(
-            row < 0 ? std::nullopt
-                    : std::optional(
-                          reading::ColoursOf(band.role, count).at(static_cast<std::size_t>(row))));
+        if (row < 0)
+            bands.emplace_back();
+        else
+            bands.emplace_back(
+                reading::ColoursOf(band.role, count).at(static_cast<std::size_t>(row)));
     }
     return bands;
 }

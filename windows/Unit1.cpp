@@ -306,9 +306,10 @@ void TForm1::EnableTurningRound()
 void TForm1::DrawBands()
 {
     const int count = BandCount();
-    // The drawing names a colour as its band's list shows it. The three lists of three bands
-    // hold items of their own, each showing the name at its start ("篮色" for blue in the
-    // first list alone); the lists of more bands show the colour code's names.
+    // The drawing names a colour as its band's list shows it. The first two lists, which
+    // every count uses, and the multiplier list of three bands hold items of their own, each
+    // showing the name at its start ("篮色" for blue in the first list alone); the lists that
+    // only more bands use show the colour code's names.
     const std::pair<QComboBox *, const reading::BandItems *> itemLists[] = {
         {ComboBox1, &reading::FirstBandItems},
         {ComboBox2, &reading::SecondBandItems},

@@ -348,6 +348,8 @@ ResistorDrawing::ResistorDrawing(QWidget *parent) : QWidget(parent)
     // language.
     setLayoutDirection(Qt::LeftToRight);
     setFocusPolicy(Qt::StrongFocus);
+    // The drawing paints every pixel of itself, the window's colour round the resistor.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("电阻图"));
 }
 
@@ -435,55 +437,67 @@ QString ResistorDrawing::ColourText(int band) const
     return chosen.name + QLatin1Char(' ') + Meaning(drawn.role, chosen.colour);
 }
 
-void ResistorDrawing::paintEvent(QPaintEvent *)
+const ResistorDrawing::Backdrop &ResistorDrawing::PaintedBackdrop(const DrawingGeometry &geometry)
+{
+    const QColor window = palette().color(backgroundRole());
+    const QSize device(qRound(width() * devicePixelRatioF()),
+                       qRound(height() * devicePixelRatioF()));
+    if (!backdrop_.pixmap.isNull() && backdrop_.size == device && backdrop_.body == body_ &&
+        backdrop_.window == window.rgb())
+        return backdrop_;
+    const QColor body =
+        QColor::fromRgb(body_ == Body::CarbonFilm ? CarbonFilmPaint : MetalFilmPaint);
+    Backdrop backdrop{device, body_, window.rgb(), QPixmap(device), OutlineOf(body), {}};
+    for (const Paint &paint : Paints)
+        backdrop.outlined[static_cast<std::size_t>(paint.colour)] =
+            platform::Contrast(QColor::fromRgb(paint.rgb), body) < Seen;
+    // One device pixel to a pixel of the pixmap, as the painter of the drawing counts them.
+    backdrop.pixmap.fill(window);
+    QPainter painter(&backdrop.pixmap);
+    painter.fillRect(geometry.leftLead, QColor::fromRgb(LeadPaint));
+    painter.fillRect(geometry.rightLead, QColor::fromRgb(LeadPaint));
+    // The body's ends are rounded as a real resistor's; its long edges stay on whole pixels.
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal half = geometry.line / 2.0;
+    const qreal radius = geometry.body.height() * 0.45;
+    painter.setPen(QPen(backdrop.outline, geometry.line));
+    painter.setBrush(body);
+    painter.drawRoundedRect(QRectF(geometry.body).adjusted(half, half, -half, -half), radius,
+                            radius);
+    painter.end();
+    backdrop_ = std::move(backdrop);
+    return backdrop_;
+}
+
+void ResistorDrawing::paintEvent(QPaintEvent *event)
 {
     const qreal ratio = devicePixelRatioF();
     const DrawingGeometry geometry = DeviceGeometry();
     const int line = geometry.line;
+    const Backdrop &backdrop = PaintedBackdrop(geometry);
+    const QColor &outline = backdrop.outline;
     QPainter painter(this);
     // Everything is placed in device pixels, so that every edge falls on a whole pixel at
     // any scale, as crisp as the rest of the window.
     painter.scale(1 / ratio, 1 / ratio);
+    painter.drawPixmap(0, 0, backdrop.pixmap);
 
-    const QColor body =
-        QColor::fromRgb(body_ == Body::CarbonFilm ? CarbonFilmPaint : MetalFilmPaint);
-    const QColor outline = OutlineOf(body);
-    const QColor window = palette().color(backgroundRole());
-
-    painter.fillRect(geometry.leftLead, QColor::fromRgb(LeadPaint));
-    painter.fillRect(geometry.rightLead, QColor::fromRgb(LeadPaint));
-
-    if (paintedBody_.size != geometry.body.size() || paintedBody_.body != body_ ||
-        paintedBody_.window != window.rgb() || paintedBody_.pixmap.isNull()) {
-        // One device pixel to a pixel of the pixmap, as the painter here counts them.
-        QPixmap pixmap(geometry.body.size());
-        pixmap.fill(window);
-        QPainter bodyPainter(&pixmap);
-        // The body's ends are rounded as a real resistor's; its long edges stay on whole
-        // pixels.
-        bodyPainter.setRenderHint(QPainter::Antialiasing);
-        const qreal half = line / 2.0;
-        const qreal radius = geometry.body.height() * 0.45;
-        bodyPainter.setPen(QPen(outline, line));
-        bodyPainter.setBrush(body);
-        bodyPainter.drawRoundedRect(
-            QRectF(QPointF(0, 0), QSizeF(geometry.body.size())).adjusted(half, half, -half, -half),
-            radius, radius);
-        bodyPainter.end();
-        paintedBody_ = {geometry.body.size(), body_, window.rgb(), pixmap};
-    }
-    painter.drawPixmap(geometry.body.topLeft(), paintedBody_.pixmap);
-
+    // A change of one band repaints that band alone.
+    const QRect repainted = QRectF(event->rect().x() * ratio, event->rect().y() * ratio,
+                                   event->rect().width() * ratio, event->rect().height() * ratio)
+                                .toAlignedRect();
     for (std::size_t i = 0; i < bands_.size() && i < geometry.bands.size(); ++i) {
         const QRect &box = geometry.bands[i];
+        if (!box.intersects(repainted))
+            continue;
         const int row = ChosenRow(static_cast<int>(i));
         if (row < 0) {
             FillDashes(painter, box, line, outline);
             continue;
         }
-        const Paint &paint = PaintOf(bands_[i].rows[static_cast<std::size_t>(row)].colour);
-        painter.fillRect(box, BrushOf(paint, box));
-        if (platform::Contrast(QColor::fromRgb(paint.rgb), body) < Seen)
+        const Colour colour = bands_[i].rows[static_cast<std::size_t>(row)].colour;
+        painter.fillRect(box, BrushOf(PaintOf(colour), box));
+        if (backdrop.outlined[static_cast<std::size_t>(colour)])
             FillOutline(painter, box, line, outline);
     }
 
@@ -494,8 +508,9 @@ void ResistorDrawing::paintEvent(QPaintEvent *)
     if (hasFocus() && static_cast<std::size_t>(keyBand_) < geometry.bands.size()) {
         const QRect &band = geometry.bands[keyBand_];
         const int height = qRound(this->height() * ratio);
-        const QColor onWindow = Against(window);
-        const QColor onBody = Against(body);
+        const QColor onWindow = Against(QColor::fromRgb(backdrop.window));
+        const QColor onBody =
+            Against(QColor::fromRgb(body_ == Body::CarbonFilm ? CarbonFilmPaint : MetalFilmPaint));
         // Two pixels at 1x, and as thick at every scale.
         const int mark = std::max(2 * line, static_cast<int>(std::ceil(2 * ratio - 0.01)));
         const int apart = mark;
@@ -686,7 +701,11 @@ void ResistorDrawing::PointAt(int band)
 
 void ResistorDrawing::ListChanged(int band)
 {
-    update();
+    const std::vector<QRect> bands = DeviceGeometry().bands;
+    if (static_cast<std::size_t>(band) < bands.size())
+        update(LogicalRect(bands[static_cast<std::size_t>(band)]));
+    else
+        update();
     Describe();
     if (band == keyBand_ && hasFocus()) {
         QAccessibleValueChangeEvent changed(this, ColourText(band));

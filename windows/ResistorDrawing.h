@@ -16,6 +16,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <vector>
 
 class QComboBox;
@@ -109,15 +110,19 @@ private:
     int wheelTurn_ = 0;
     // The list whose drop-down the drawing opened beside a band.
     QPointer<QComboBox> choice_;
-    // The body as last painted, with its outline and the window's colour round its rounded
-    // ends, for the size, scale, kind of body and window colour it was painted for: its
-    // antialiased ends cost more than all the rest of the drawing together.
-    struct PaintedBody
+    // What stays the same from one paint to the next, painted once for the device size, the
+    // kind of body and the window's colour it was painted for: the window's colour, the
+    // leads and the body, whose antialiased rounded ends cost more than all the rest of the
+    // drawing together, and what the bands need to stand out on that body.
+    struct Backdrop
     {
         QSize size;
         Body body = Body::CarbonFilm;
         QRgb window = 0;
         QPixmap pixmap;
+        QColor outline; // of the body, and of a band that would melt into it
+        std::array<bool, static_cast<std::size_t>(reading::Colour::Pink) + 1> outlined{};
     };
-    PaintedBody paintedBody_;
+    const Backdrop &PaintedBackdrop(const DrawingGeometry &geometry);
+    Backdrop backdrop_;
 };

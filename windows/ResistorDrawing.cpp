@@ -530,7 +530,14 @@ void ResistorDrawing::mousePressEvent(QMouseEvent *event)
     // The window takes a click on its bare background as a command; a click on the drawing
     // is none, wherever it falls.
     event->accept();
-    if (event->button() != Qt::LeftButton)
+}
+
+void ResistorDrawing::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    // On the release, as a button does: a list dropped down on the press would take the
+    // release that follows, away from its rows, as a click outside it, and close again.
+    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
         return;
     const int band = BandAt(event->position().toPoint());
     if (band >= 0)

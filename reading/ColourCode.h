@@ -32,8 +32,9 @@ enum class Colour {
 struct ColourMeaning
 {
     Colour colour;
-    // The colour's name as the lists write it: "棕色" (the first band's list of three
-    // bands alone writes blue "篮色").
+    // The colour's name as the colour code writes it: "棕色". The lists that only four to
+    // six bands use show it; the first two lists and the multiplier list of three bands show
+    // their own items' names (BandItems), where the first list writes blue "篮色".
     std::string_view name;
     std::optional<int> digit;       // 0 to 9
     std::optional<int> power;       // the multiplier, ten to the -3 (pink) to 9 (white)

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QBackingStore>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QImage>
@@ -96,6 +97,22 @@ EndsALoopThatHangs::EndsALoopThatHangs()
     timer_.setSingleShot(true);
     QObject::connect(&timer_, &QTimer::timeout, [] { QCoreApplication::exit(99); });
     timer_.start(10000);
+}
+
+QImage OnScreen(const QWidget *widget)
+{
+    QBackingStore *store = widget->window()->backingStore();
+    QPaintDevice *device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return {};
+    const auto *window = static_cast<const QImage *>(device);
+    const qreal ratio = window->devicePixelRatio();
+    const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
+    QImage shown = window->copy(
+        QRect(QPoint(qRound(at.x() * ratio), qRound(at.y() * ratio)),
+              QSize(qRound(widget->width() * ratio), qRound(widget->height() * ratio))));
+    shown.setDevicePixelRatio(ratio);
+    return shown;
 }
 
 bool ChooseWithMouse(QComboBox *list, int index)

@@ -79,6 +79,12 @@ private:
     QTimer timer_;
 };
 
+// What the window shows of `widget` as last painted, read from the window's backing store
+// in device pixels (its device pixel ratio set), without painting it afresh as grab() does:
+// a part left unpainted after a change still shows what it showed before. Null where the
+// platform keeps no image of the window.
+QImage OnScreen(const QWidget *widget);
+
 // Picks the item at `index` from the list's drop-down with the mouse; true when the
 // drop-down opened, closed again and the item is chosen.
 bool ChooseWithMouse(QComboBox *list, int index);

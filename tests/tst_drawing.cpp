@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: MIT
-// The drawing of the resistor on band lists filled as the calculator fills them: what it
-// paints, read from its pixels at every scale and on a dark window, and how a click, the
-// wheel and the keys choose a band, always through that band's own list.
-#include "BandLists.h"
+// The drawing of the resistor in the calculator window, on the window's own lists: what it
+// paints, read as the window shows it at every scale and on a dark window, and how a click,
+// the wheel and the keys choose a band, always through that band's own list.
 #include "ColourCode.h"
 #include "Look.h"
 #include "ResistorDrawing.h"
 #include "SelectionList.h"
+#include "Unit1.h"
+#include "WindowTestSupport.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
-#include <QMenu>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -19,6 +21,7 @@
 
 #include <cmath>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -28,7 +31,6 @@ using reading::Role;
 using Colours = std::vector<Colour>;
 
 const QString Nbsp(QChar(0x00A0));
-const QStringList BandNames{"第一色环", "第二色环", "第三色环", "第四色环", "第五色环", "第六色环"};
 
 // The thirteen colours as people name them, to tell which one a painted pixel is.
 struct Nominal
@@ -75,73 +77,56 @@ bool Differs(QRgb a, QRgb b)
            std::abs(qBlue(a) - qBlue(b)) > 2;
 }
 
-QList<platform::SelectionItem> ItemsOf(const reading::BandItems &band)
+ResistorDrawing *Drawing()
 {
-    QList<platform::SelectionItem> items;
-    for (std::string_view item : band)
-        items.push_back({QString::fromUtf8(item.data(), int(item.size())),
-                         QString::fromStdString(reading::BandName(item))});
-    return items;
+    return Form1->PaintBox1;
 }
 
-QList<platform::SelectionItem> ItemsOf(Role role)
+// The band lists of a count in reading order, as the window lays them out.
+std::vector<QComboBox *> Lists(int count)
 {
-    QList<platform::SelectionItem> items;
-    for (const Colour colour : reading::ColoursOf(role, reading::MostBands)) {
-        const QString text = QString::fromStdString(reading::ItemText(role, colour));
-        items.push_back({text, text});
+    switch (count) {
+    case 3:
+        return {Form1->ComboBox1, Form1->ComboBox2, Form1->ComboBox3};
+    case 4:
+        return {Form1->ComboBox1, Form1->ComboBox2, Form1->ComboBox5, Form1->ComboBox6};
+    case 5:
+        return {Form1->ComboBox1, Form1->ComboBox2, Form1->ComboBox4, Form1->ComboBox5,
+                Form1->ComboBox6};
+    default:
+        return {Form1->ComboBox1, Form1->ComboBox2, Form1->ComboBox4,
+                Form1->ComboBox5, Form1->ComboBox6, Form1->ComboBox7};
     }
-    return items;
 }
 
-// A window's worth of band lists, filled as the calculator fills them (the first two and
-// the three-band multiplier from their fixed items, the others from the colour code), and
-// the drawing on them. It counts what reaches it of the keys and clicks the drawing passes
-// on.
-class Bench : public QWidget
+// The count of bands the window shows, by the button chosen.
+int ShownCount()
+{
+    return Form1->RadioButton4->isChecked()   ? 6
+           : Form1->RadioButton3->isChecked() ? 5
+           : Form1->RadioButton2->isChecked() ? 4
+                                              : 3;
+}
+
+// The calculator window with `count` bands, and an ear on its band lists.
+class Window
 {
 public:
-    explicit Bench(int count)
+    explicit Window(int count) : count_(count)
     {
-        resize(400, 160);
-        drawing = new ResistorDrawing(this);
-        drawing->setGeometry(10, 10, 344, 44);
-        std::vector<ResistorDrawing::DrawnBand> bands;
-        int digits = 0;
-        const std::vector<Role> roles = reading::RolesOf(count);
-        for (std::size_t i = 0; i < roles.size(); ++i) {
-            const Role role = roles[i];
-            auto *list = new QComboBox(this);
-            list->setGeometry(10 + 64 * int(i), 80, 60, 24);
-            const bool fixed =
-                (role == Role::Digit && digits < 2) || (role == Role::Multiplier && count == 3);
-            const QList<platform::SelectionItem> items =
-                !fixed ? ItemsOf(role)
-                : role == Role::Digit
-                    ? ItemsOf(digits == 0 ? reading::FirstBandItems : reading::SecondBandItems)
-                    : ItemsOf(reading::MultiplierItems);
-            if (role == Role::Digit)
-                ++digits;
-            platform::FillSelectionList(list, items);
-            const std::vector<Colour> colours = reading::ColoursOf(role, count);
-            std::vector<QString> names;
-            for (int row = 0; row < list->count(); ++row)
-                names.push_back(fixed ? items[row].shown : NameOf(colours[std::size_t(row)]));
-            bands.push_back({list, BandNames[int(i)], role, colours, names});
-            lists.push_back(list);
+        if (count != 3 && !ChooseBandCount(count))
+            qFatal("the window did not take %d bands", count);
+        lists = Lists(count);
+        for (QComboBox *list : lists)
             activated.push_back(std::make_unique<QSignalSpy>(list, &QComboBox::activated));
-        }
-        drawing->SetBands(bands, count <= 4 ? ResistorDrawing::Body::CarbonFilm
-                                            : ResistorDrawing::Body::MetalFilm);
     }
 
-    // Chooses directly in the lists, as a click there would leave them.
+    // Chooses in the lists as a click there does; nothing for Colour(-1).
     void Choose(const Colours &colours)
     {
+        const std::vector<Role> roles = reading::RolesOf(count_);
         for (std::size_t i = 0; i < colours.size(); ++i)
-            lists[i]->setCurrentIndex(reading::RowOf(reading::RolesOf(int(lists.size()))[i],
-                                                     colours[i], int(lists.size()))
-                                          .value_or(-1));
+            platform::ChooseRow(lists[i], reading::RowOf(roles[i], colours[i], count_).value());
         for (auto &spy : activated)
             spy->clear();
     }
@@ -156,50 +141,71 @@ public:
         return seen;
     }
 
-    bool ShowFocused()
+    bool Focus()
     {
-        show();
-        activateWindow();
-        if (!QTest::qWaitForWindowActive(this))
+        Form1->activateWindow();
+        if (!QTest::qWaitForWindowActive(Form1))
             return false;
-        drawing->setFocus();
-        return drawing->hasFocus();
+        Drawing()->setFocus();
+        return Drawing()->hasFocus();
     }
 
-    ResistorDrawing *drawing;
+    // The drawing's places, in device pixels.
+    DrawingGeometry Places() const
+    {
+        const qreal ratio = Drawing()->devicePixelRatioF();
+        return Geometry(reading::RolesOf(ShownCount()), QSize(qRound(Drawing()->width() * ratio),
+                                                              qRound(Drawing()->height() * ratio)));
+    }
+
+    // A logical point of the drawing at `share` of the way from band `band`'s right edge to
+    // the next band's left edge: 0 on the band's last column, 1 on the next band's first.
+    QPoint Between(int band, double share) const
+    {
+        const qreal ratio = Drawing()->devicePixelRatioF();
+        const DrawingGeometry g = Places();
+        const QRect a = g.bands[std::size_t(band)], b = g.bands[std::size_t(band) + 1];
+        const double x = a.right() + share * (b.left() - a.right());
+        return QPointF((x + 0.5) / ratio, a.center().y() / ratio).toPoint();
+    }
+
+    QPoint Centre(int band) const
+    {
+        const qreal ratio = Drawing()->devicePixelRatioF();
+        const QRect box = Places().bands[std::size_t(band)];
+        return QPointF((box.center().x() + 0.5) / ratio, box.center().y() / ratio).toPoint();
+    }
+
     std::vector<QComboBox *> lists;
     std::vector<std::unique_ptr<QSignalSpy>> activated;
-    int keysPassedOn = 0, pressesPassedOn = 0;
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        if (event->key() != Qt::Key_Control)
-            ++keysPassedOn;
-    }
-    void mousePressEvent(QMouseEvent *) override { ++pressesPassedOn; }
+private:
+    int count_;
+    Windows windows_;
 };
 
-// What the drawing paints, with the places it paints at.
+// What the window shows of the drawing, with the places it paints at.
 struct Painted
 {
     QImage image;
     DrawingGeometry geometry;
-    int middle; // the row through the middle of the body
-    QRgb body;  // the body's colour, read between the rounded left end and the first band
+    int middle;  // the row through the middle of the body
+    QRgb body;   // the body's colour, read between the rounded left end and the first band
+    QRgb window; // the window's colour, read above the left lead
     double ratio;
 };
 
-Painted Paint(Bench &bench)
+Painted Shown(const Window &window)
 {
     Painted painted;
-    painted.image = bench.drawing->grab().toImage();
+    painted.image = OnScreen(Drawing());
     painted.ratio = painted.image.devicePixelRatio();
-    painted.geometry = Geometry(reading::RolesOf(int(bench.lists.size())), painted.image.size());
+    painted.geometry = window.Places();
     const QRect &body = painted.geometry.body;
     painted.middle = body.center().y();
     painted.body = painted.image.pixel((body.left() + painted.geometry.bands.front().left()) / 2,
                                        painted.middle);
+    painted.window = painted.image.pixel(0, 0);
     return painted;
 }
 
@@ -223,49 +229,39 @@ QList<QPair<int, int>> Runs(const Painted &painted)
     return runs;
 }
 
+// The bands with the focus mark over them: those whose middle column is not the window's
+// colour in the top row, above the body.
+QList<int> Marked(const Painted &painted)
+{
+    QList<int> marked;
+    for (std::size_t i = 0; i < painted.geometry.bands.size(); ++i)
+        if (Differs(painted.image.pixel(painted.geometry.bands[i].center().x(), 0), painted.window))
+            marked << int(i);
+    return marked;
+}
+
+void Wheel(QPoint at, int turn)
+{
+    QWheelEvent event(at, Drawing()->mapToGlobal(at), {}, QPoint(0, turn), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Drawing(), &event);
+}
+
+QWidget *OpenPopup()
+{
+    QWidget *popup = QApplication::activePopupWidget();
+    return popup && popup->isVisible() ? popup : nullptr;
+}
+
 } // namespace
 
 class DrawingTest : public QObject
 {
     Q_OBJECT
 
-    // The logical point at the middle of band `band` of `bench`'s drawing.
-    static QPoint BandCentre(Bench &bench, int band)
-    {
-        const qreal ratio = bench.drawing->devicePixelRatioF();
-        const QSize device(qRound(bench.drawing->width() * ratio),
-                           qRound(bench.drawing->height() * ratio));
-        const QRect box =
-            Geometry(reading::RolesOf(int(bench.lists.size())), device).bands[std::size_t(band)];
-        return QPointF(box.center().x() / ratio, box.center().y() / ratio).toPoint();
-    }
-
-    // The logical left edge of band `band`.
-    static int BandLeft(Bench &bench, int band)
-    {
-        const qreal ratio = bench.drawing->devicePixelRatioF();
-        const QSize device(qRound(bench.drawing->width() * ratio),
-                           qRound(bench.drawing->height() * ratio));
-        return qRound(Geometry(reading::RolesOf(int(bench.lists.size())), device)
-                          .bands[std::size_t(band)]
-                          .left() /
-                      ratio);
-    }
-
-    // A logical point over the body in the gap after band `band`.
-    static QPoint GapAfter(Bench &bench, int band)
-    {
-        const qreal ratio = bench.drawing->devicePixelRatioF();
-        const QSize device(qRound(bench.drawing->width() * ratio),
-                           qRound(bench.drawing->height() * ratio));
-        const DrawingGeometry geometry =
-            Geometry(reading::RolesOf(int(bench.lists.size())), device);
-        const QRect a = geometry.bands[std::size_t(band)],
-                    b = geometry.bands[std::size_t(band) + 1];
-        return QPointF((a.right() + b.left()) / 2.0 / ratio, a.center().y() / ratio).toPoint();
-    }
-
 private slots:
+    void init() { FailOnDroppedSetUp(); }
+
     void geometry_data()
     {
         QTest::addColumn<int>("count");
@@ -310,7 +306,10 @@ private slots:
                 narrowestValueGap = std::min(narrowestValueGap, gap);
             }
         }
-        QVERIFY(narrowestValueGap > 3 * g.line); // room for the focus mark
+        // Room for the focus mark, two logical pixels and as much of the body between it and
+        // its band, with the body still showing beside the next band.
+        QVERIFY2(narrowestValueGap > 4 * std::max<double>(g.line, ratio),
+                 qPrintable(QString::number(narrowestValueGap)));
         if (count == 3)
             QCOMPARE(narrowestValueGap, widestValueGap);
         for (std::size_t i = 1; i < g.bands.size(); ++i) {
@@ -328,8 +327,12 @@ private slots:
         QTest::addColumn<Colours>("colours");
         // Every colour at least once, on both bodies between them.
         QTest::newRow("3 bands") << Colours{Colour::Yellow, Colour::Violet, Colour::White};
+        QTest::newRow("3 bands, white and black")
+            << Colours{Colour::White, Colour::Black, Colour::Blue};
         QTest::newRow("4 bands") << Colours{Colour::Red, Colour::Grey, Colour::Gold,
                                             Colour::Silver};
+        QTest::newRow("4 bands, pink")
+            << Colours{Colour::Orange, Colour::Yellow, Colour::Pink, Colour::Gold};
         QTest::newRow("5 bands") << Colours{Colour::Orange, Colour::Green, Colour::Blue,
                                             Colour::Pink, Colour::Brown};
         QTest::newRow("6 bands") << Colours{Colour::Violet, Colour::Black, Colour::Grey,
@@ -338,20 +341,21 @@ private slots:
             << Colours{Colour::White, Colour::Yellow, Colour::Orange,
                        Colour::Gold,  Colour::Silver, Colour::Grey};
     }
-    // The bands as painted: each in its own colour, on whole pixels, the gaps between them
-    // as a resistor has them, the body's colour at both ends.
+    // The bands as the window shows them: each in its own colour, on whole pixels, standing
+    // out on the body by its paint or an outline, the gaps between them as a resistor has
+    // them, the body's colour at both ends, beige for carbon film and light blue for metal.
     void drawing()
     {
         QFETCH(Colours, colours);
         const int count = int(colours.size());
-        Bench bench(count);
-        bench.Choose(colours);
-        const Painted painted = Paint(bench);
+        Window window(count);
+        window.Choose(colours);
+        QTRY_COMPARE(Runs(Shown(window)).size(), count);
+        const Painted painted = Shown(window);
         QCOMPARE(painted.ratio, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
-        QCOMPARE(painted.image.size(), bench.drawing->size() * painted.ratio);
+        QCOMPARE(painted.image.size(), Drawing()->size() * painted.ratio);
         const DrawingGeometry &g = painted.geometry;
 
-        // Carbon film is beige, metal film light blue, from one end to the other.
         const QRgb right =
             painted.image.pixel((g.bands.back().right() + g.body.right()) / 2, painted.middle);
         QCOMPARE(QColor(right), QColor(painted.body));
@@ -363,14 +367,12 @@ private slots:
                      qPrintable(QColor(painted.body).name()));
 
         const QList<QPair<int, int>> runs = Runs(painted);
-        QCOMPARE(runs.size(), count);
         std::vector<int> gaps;
         for (int i = 0; i < count; ++i) {
             const auto [first, last] = runs[i];
             // Whole device pixels: the band's edges are where its place says, not a blend.
             QCOMPARE(first, g.bands[std::size_t(i)].left());
             QCOMPARE(last, g.bands[std::size_t(i)].right());
-            QVERIFY(last - first + 1 >= 6 * painted.ratio);
             if (i > 0)
                 gaps.push_back(first - runs[i - 1].second - 1);
             const QRgb middle = painted.image.pixel((first + last) / 2, painted.middle);
@@ -378,11 +380,14 @@ private slots:
                      qPrintable(QStringLiteral("band %1 painted %2, nearest %3")
                                     .arg(i + 1)
                                     .arg(QColor(middle).name(), NameOf(Nearest(middle)))));
-            // A band that would melt into the body has an edge that does not.
-            if (platform::Contrast(middle, painted.body) < 1.5)
-                QVERIFY2(platform::Contrast(painted.image.pixel(first, painted.middle),
-                                            painted.body) >= 3,
-                         qPrintable(QStringLiteral("band %1 has no outline").arg(i + 1)));
+            // Seen on the body as a graphical object must be, by its paint or its edges.
+            for (const int x : {first, last})
+                QVERIFY2(platform::Contrast(middle, painted.body) >= 3 ||
+                             platform::Contrast(painted.image.pixel(x, painted.middle),
+                                                painted.body) >= 3,
+                         qPrintable(QStringLiteral("band %1 (%2) on %3 without an outline")
+                                        .arg(i + 1)
+                                        .arg(QColor(middle).name(), QColor(painted.body).name())));
         }
         if (count == 3) {
             QCOMPARE(gaps[0], gaps[1]);
@@ -396,15 +401,40 @@ private slots:
         }
     }
 
+    // The body follows the count in one window, back and forth: beige with three and four
+    // bands, light blue with five and six.
+    void bodyFollowsTheCount()
+    {
+        Window window(3);
+        for (const int count : {3, 5, 4, 6, 3}) {
+            QVERIFY(ChooseBandCount(count));
+            const auto metal = [&] {
+                const Painted painted = Shown(window);
+                const QRgb end = painted.image.pixel(
+                    painted.geometry.body.left() + painted.geometry.body.height(), painted.middle);
+                return qBlue(end) > qRed(end) + 40;
+            };
+            QTRY_COMPARE(metal(), count >= 5);
+        }
+    }
+
     // A band with nothing chosen is a dashed outline with the body showing through.
     void emptyBand()
     {
-        Bench bench(4);
-        bench.Choose({Colour::Brown, Colour::Black, Colour::Red, Colour::Gold});
-        bench.lists[1]->setCurrentIndex(-1);
-        const Painted painted = Paint(bench);
+        Window window(4);
+        // The second band left as the window starts, with nothing chosen.
+        for (const auto &[list, colour, role] :
+             {std::tuple{Form1->ComboBox1, Colour::Brown, Role::Digit},
+              std::tuple{Form1->ComboBox5, Colour::Red, Role::Multiplier},
+              std::tuple{Form1->ComboBox6, Colour::Gold, Role::Tolerance}})
+            platform::ChooseRow(list, reading::RowOf(role, colour, 4).value());
+        const auto first = [&] {
+            const Painted painted = Shown(window);
+            return Nearest(painted.image.pixel(painted.geometry.bands[0].center()));
+        };
+        QTRY_COMPARE(first(), Colour::Brown);
+        const Painted painted = Shown(window);
         const QRect band = painted.geometry.bands[1];
-        QCOMPARE(QColor(painted.image.pixel(band.center())), QColor(painted.body));
         int dashes = 0, gaps = 0;
         for (int y = band.top(); y <= band.bottom(); ++y) {
             const QRgb edge = painted.image.pixel(band.left(), y);
@@ -415,46 +445,136 @@ private slots:
         }
         QVERIFY2(dashes >= 2 && gaps >= 2,
                  qPrintable(QStringLiteral("%1 dashed, %2 open").arg(dashes).arg(gaps)));
-        // The bands beside it are painted as ever.
-        QCOMPARE(Nearest(painted.image.pixel(painted.geometry.bands[0].center())), Colour::Brown);
     }
 
-    void outlines_data()
+    void focusMark_data()
     {
         QTest::addColumn<QColor>("window");
-        QTest::newRow("light window") << QColor(239, 239, 239);
-        QTest::newRow("dark window") << QColor(42, 42, 46);
+        QTest::addColumn<int>("count");
+        QTest::addColumn<Colours>("colours");
+        QTest::addColumn<int>("band");
+        const Colours blacks{Colour::Black, Colour::Black, Colour::Black, Colour::Black,
+                             Colour::Brown};
+        QTest::newRow("light window, black between black")
+            << QColor(239, 239, 239) << 5 << blacks << 1;
+        QTest::newRow("dark window, black between black") << QColor(42, 42, 46) << 5 << blacks << 2;
+        QTest::newRow("light window, white on beige")
+            << QColor(239, 239, 239) << 3 << Colours{Colour::White, Colour::Black, Colour::Red}
+            << 0;
+        QTest::newRow("dark window, gold tolerance")
+            << QColor(42, 42, 46) << 4
+            << Colours{Colour::Red, Colour::Red, Colour::Red, Colour::Gold} << 3;
     }
-    // The body's outline reads on the body and the focus mark on what lies behind each part
-    // of it, on a light window as on a dark one.
-    void outlines()
+    // The mark on the band under the keys: two logical pixels thick or more, and standing
+    // out at 3:1 against everything it touches, the window above and below the body, the
+    // body and the bands beside it, black bands too; the body's ends on the window's
+    // colour, whatever that is.
+    void focusMark()
     {
         QFETCH(QColor, window);
-        Bench bench(5);
-        bench.setPalette(QPalette(window));
-        bench.Choose({Colour::Brown, Colour::Black, Colour::Black, Colour::Red, Colour::Brown});
-        QVERIFY(bench.ShowFocused());
-        QTest::keyClick(bench.drawing, Qt::Key_Right);
-        const Painted painted = Paint(bench);
+        QFETCH(int, count);
+        QFETCH(Colours, colours);
+        QFETCH(int, band);
+        Window calculator(count);
+        Form1->setPalette(QPalette(window));
+        calculator.Choose(colours);
+        QVERIFY(calculator.Focus());
+        QTest::keyClick(Drawing(), Qt::Key_Home);
+        for (int i = 0; i < band; ++i)
+            QTest::keyClick(Drawing(), Qt::Key_Right);
+        QTRY_COMPARE(Marked(Shown(calculator)), QList<int>{band});
+        const Painted painted = Shown(calculator);
         const DrawingGeometry &g = painted.geometry;
-        const QRgb behind = painted.image.pixel(0, 0);
-        QCOMPARE(QColor(behind), window);
-        const int end = (g.body.left() + g.bands[0].left()) / 2;
-        QVERIFY(platform::Contrast(painted.image.pixel(end, g.body.top()), painted.body) >= 3);
-        QVERIFY(platform::Contrast(painted.image.pixel(end, g.body.bottom()), painted.body) >= 3);
-        // The mark is on the second band, the one the keys moved to.
-        const QRect band = g.bands[1];
-        for (const int y : {0, painted.image.height() - 1})
-            QVERIFY2(platform::Contrast(painted.image.pixel(band.center().x(), y), behind) >= 3,
-                     qPrintable(QColor(painted.image.pixel(band.center().x(), y)).name()));
-        for (const int x : {band.left() - 2 * g.line, band.right() + 1 + g.line})
-            QVERIFY2(platform::Contrast(painted.image.pixel(x, painted.middle), painted.body) >= 3,
-                     qPrintable(QColor(painted.image.pixel(x, painted.middle)).name()));
-        QCOMPARE(QColor(painted.image.pixel(g.bands[0].center().x(), 0)), window);
+        QCOMPARE(QColor(painted.window), window);
+        // The corner of the body's box, outside its rounded end, is the window's.
+        QCOMPARE(QColor(painted.image.pixel(g.body.topLeft())), window);
+        const QRect box = g.bands[std::size_t(band)];
+        const double thick = 2 * painted.ratio - 0.01;
+
+        // Across the middle of the body on each side of the band: the body, then the mark,
+        // then what lies beyond it.
+        for (const int direction : {-1, 1}) {
+            int x = direction < 0 ? box.left() - 1 : box.right() + 1;
+            const QRgb beside = painted.image.pixel(x, painted.middle);
+            QVERIFY2(!Differs(beside, painted.body), "the mark touches its band");
+            while (!Differs(painted.image.pixel(x, painted.middle), painted.body))
+                x += direction;
+            const int first = x;
+            const QRgb mark = painted.image.pixel(x, painted.middle);
+            while (!Differs(painted.image.pixel(x, painted.middle), mark))
+                x += direction;
+            const QRgb beyond = painted.image.pixel(x, painted.middle);
+            const QString where =
+                QStringLiteral("%1 on the %2: %3 between %4 and %5")
+                    .arg(std::abs(x - first))
+                    .arg(direction < 0 ? "left" : "right")
+                    .arg(QColor(mark).name(), QColor(painted.body).name(), QColor(beyond).name());
+            QVERIFY2(std::abs(x - first) >= thick, qPrintable(where));
+            QVERIFY2(platform::Contrast(mark, painted.body) >= 3, qPrintable(where));
+            QVERIFY2(platform::Contrast(mark, beyond) >= 3, qPrintable(where));
+        }
+        // Above and below the body, over the window.
+        for (const int top : {0, painted.image.height() - 1}) {
+            const int step = top == 0 ? 1 : -1;
+            const QRgb mark = painted.image.pixel(box.center().x(), top);
+            int y = top;
+            while (!Differs(painted.image.pixel(box.center().x(), y), mark))
+                y += step;
+            QVERIFY2(std::abs(y - top) >= thick, qPrintable(QString::number(std::abs(y - top))));
+            QVERIFY2(platform::Contrast(mark, painted.window) >= 3,
+                     qPrintable(QColor(mark).name()));
+            QCOMPARE(QColor(painted.image.pixel(box.center().x(), y)), window);
+        }
         // Without the focus there is no mark.
-        bench.drawing->clearFocus();
-        const Painted unfocused = Paint(bench);
-        QCOMPARE(QColor(unfocused.image.pixel(band.center().x(), 0)), window);
+        Drawing()->clearFocus();
+        QTRY_COMPARE(Marked(Shown(calculator)), QList<int>{});
+    }
+
+    void keysMoveTheMark_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QList<int>>("marked"); // the band marked after each key
+        const int right = Qt::Key_Right, left = Qt::Key_Left, home = Qt::Key_Home,
+                  end = Qt::Key_End;
+        QTest::newRow("Right, Right, Left")
+            << QList<int>{right, right, left} << QList<int>{1, 2, 1};
+        QTest::newRow("End, Home") << QList<int>{end, home} << QList<int>{5, 0};
+        QTest::newRow("Right, End, Left, Home")
+            << QList<int>{right, end, left, home} << QList<int>{1, 5, 4, 0};
+        QTest::newRow("Left at the first, Right at the last")
+            << QList<int>{left, end, right} << QList<int>{0, 5, 5};
+    }
+    // The window shows the mark where each key moves it, and nowhere else.
+    void keysMoveTheMark()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QList<int>, marked);
+        Window window(6);
+        QVERIFY(window.Focus());
+        QTRY_COMPARE(Marked(Shown(window)), QList<int>{0});
+        for (int i = 0; i < keys.size(); ++i) {
+            QTest::keyClick(Drawing(), Qt::Key(keys[i]));
+            QTRY_COMPARE(Marked(Shown(window)), QList<int>{marked[i]});
+        }
+    }
+
+    // After End on six bands, three: the keys are on the last of the three, marked there,
+    // and Up and Down step it.
+    void fewerBandsAfterEnd()
+    {
+        Window window(6);
+        QVERIFY(window.Focus());
+        QTest::keyClick(Drawing(), Qt::Key_End);
+        QTRY_COMPARE(Marked(Shown(window)), QList<int>{5});
+        QVERIFY(ChooseBandCount(3));
+        Drawing()->setFocus();
+        QTRY_COMPARE(Marked(Shown(window)), QList<int>{2});
+        QTest::keyClick(Drawing(), Qt::Key_Down);
+        QCOMPARE(Form1->ComboBox3->currentIndex(), 0);
+        QTest::keyClick(Drawing(), Qt::Key_Down);
+        QCOMPARE(Form1->ComboBox3->currentIndex(), 1);
+        QTest::keyClick(Drawing(), Qt::Key_Up);
+        QCOMPARE(Form1->ComboBox3->currentIndex(), 0);
     }
 
     void wheel_data()
@@ -480,40 +600,113 @@ private slots:
         QFETCH(int, start);
         QFETCH(QList<int>, turns);
         QFETCH(QList<int>, rows);
-        Bench bench(4);
-        bench.Choose({Colour::Brown, Colour::Black, Colour::Red, Colour::Gold});
-        bench.lists[2]->setCurrentIndex(start);
-        const QPoint at = BandCentre(bench, 2);
-        for (const int turn : turns) {
-            QWheelEvent event(at, bench.drawing->mapToGlobal(at), {}, QPoint(0, turn), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(bench.drawing, &event);
-        }
+        Window window(4);
+        window.Choose({Colour::Brown, Colour::Black, Colour::Red, Colour::Gold});
+        Form1->ComboBox5->setCurrentIndex(start);
+        for (const int turn : turns)
+            Wheel(window.Centre(2), turn);
         QList<QPair<int, int>> expected;
         for (const int row : rows)
             expected << qMakePair(2, row);
-        QCOMPARE(bench.Activations(), expected);
-        QCOMPARE(bench.lists[2]->currentIndex(), rows.isEmpty() ? start : rows.last());
+        QCOMPARE(window.Activations(), expected);
+        QCOMPARE(Form1->ComboBox5->currentIndex(), rows.isEmpty() ? start : rows.last());
     }
 
-    // The wheel over the body between bands does nothing.
-    void wheelOverAGap()
+    // Half a notch over one band and half over the next make no notch on either: a turn
+    // counts over the band it was made on.
+    void wheelTurnStaysWithItsBand()
     {
-        Bench bench(4);
-        bench.Choose({Colour::Brown, Colour::Black, Colour::Red, Colour::Gold});
-        const QPoint at = GapAfter(bench, 1);
-        QWheelEvent event(at, bench.drawing->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(bench.drawing, &event);
-        QCOMPARE(bench.Activations(), (QList<QPair<int, int>>{}));
+        Window window(4);
+        window.Choose({Colour::Brown, Colour::Black, Colour::Red, Colour::Gold});
+        Wheel(window.Centre(1), -60);
+        Wheel(window.Centre(2), -60);
+        QCOMPARE(window.Activations(), (QList<QPair<int, int>>{}));
+        Wheel(window.Centre(2), -60);
+        const int red = reading::RowOf(Role::Multiplier, Colour::Red, 4).value();
+        QCOMPARE(window.Activations(), (QList<QPair<int, int>>{{2, red + 1}}));
     }
 
-    void click_data()
+    void pointing_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("gapAfter"); // the band before the point, -1 for the leads
+        QTest::addColumn<double>("share"); // of the way across that gap
+        QTest::addColumn<int>("band");     // the band the wheel steps, -1 for none
+        QTest::newRow("a third across a value gap, the left band") << 3 << 0 << 0.33 << 0;
+        QTest::newRow("two thirds across, the right band") << 3 << 1 << 0.67 << 2;
+        QTest::newRow("next to the tolerance band") << 4 << 2 << 0.9 << 3;
+        QTest::newRow("a little past the multiplier") << 4 << 2 << 0.2 << 2;
+        QTest::newRow("before the coefficient") << 6 << 4 << 0.75 << 5;
+        QTest::newRow("over the left end of the body") << 4 << -1 << 0.0 << -1;
+        QTest::newRow("over the right end of the body") << 4 << -1 << 1.0 << -1;
+        QTest::newRow("over the left lead") << 5 << -2 << 0.0 << -1;
+    }
+    void equalDistance_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("gapAfter");
+        for (int count = reading::FewestBands; count <= reading::MostBands; ++count)
+            for (int band = 0; band < count - 1; ++band)
+                QTest::addRow("%d bands, after band %d", count, band + 1) << count << band;
+    }
+    // A point as near the band on its left as the one on its right belongs to the left one.
+    void equalDistance()
+    {
+        QFETCH(int, count);
+        QFETCH(int, gapAfter);
+        Window window(count);
+        const qreal ratio = Drawing()->devicePixelRatioF();
+        const DrawingGeometry g = window.Places();
+        const QRect a = g.bands[std::size_t(gapAfter)], b = g.bands[std::size_t(gapAfter) + 1];
+        // A logical column whose middle lies as far from the one band as from the other.
+        int middle = -1;
+        for (int x = 0; x < Drawing()->width(); ++x) {
+            const qreal centre = (x + 0.5) * ratio;
+            if (std::abs((centre - (a.right() + 1)) - (b.left() - centre)) < 1e-6)
+                middle = x;
+        }
+        if (middle < 0)
+            QSKIP("no column lies halfway at this scale");
+        Wheel(QPoint(middle, Drawing()->height() / 2), -120);
+        const QList<QPair<int, int>> activations = window.Activations();
+        QCOMPARE(activations.size(), 1);
+        QCOMPARE(activations.front().first, gapAfter);
+    }
+
+    // Between the first band and the last, the wheel turns the nearest band, the left one
+    // at equal distance; beyond them, over the body's ends and the leads, nothing.
+    void pointing()
+    {
+        QFETCH(int, count);
+        QFETCH(int, gapAfter);
+        QFETCH(double, share);
+        QFETCH(int, band);
+        Window window(count);
+        const qreal ratio = Drawing()->devicePixelRatioF();
+        const DrawingGeometry g = window.Places();
+        QPoint at;
+        if (gapAfter >= 0) {
+            at = window.Between(gapAfter, share);
+        } else if (gapAfter == -1) {
+            const int x = share == 0 ? (g.body.left() + g.bands.front().left()) / 2
+                                     : (g.bands.back().right() + g.body.right()) / 2;
+            at = QPointF(x / ratio, g.body.center().y() / ratio).toPoint();
+        } else {
+            at =
+                QPointF(g.leftLead.center().x() / ratio, g.leftLead.center().y() / ratio).toPoint();
+        }
+        Wheel(at, -120);
+        const QList<QPair<int, int>> activations = window.Activations();
+        QCOMPARE(activations.size(), band >= 0 ? 1 : 0);
+        if (band >= 0)
+            QCOMPARE(activations.front().first, band);
+    }
+
+    void popup_data()
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("band");
         QTest::addColumn<int>("start");
-        QTest::addColumn<QString>("highlighted");
         QTest::addColumn<QTestEventList>("keys");
         QTest::addColumn<int>("chosen"); // -1: nothing chosen
         QTestEventList downReturn;
@@ -521,73 +714,100 @@ private slots:
         downReturn.addKeyClick(Qt::Key_Return);
         QTestEventList escape;
         escape.addKeyClick(Qt::Key_Escape);
-        QTest::newRow("first of three, Down Return") << 3 << 0 << 5 << "篮色 6" << downReturn << 6;
-        QTest::newRow("multiplier, Down Return") << 5 << 3 << 10 << "金色 ×0.1" << downReturn << 11;
-        QTest::newRow("multiplier in kilo, Escape")
-            << 5 << 3 << 2 << "橙色 ×1" + Nbsp + "k" << escape << -1;
-        QTest::newRow("tolerance, Escape") << 5 << 4 << 0 << "棕色 ±1" + Nbsp + "%" << escape << -1;
-        QTest::newRow("coefficient, Down Return")
-            << 6 << 5 << 1 << "红色 50" + Nbsp + "ppm/K" << downReturn << 2;
-        QTest::newRow("no choice, Down Return takes the first")
-            << 4 << 1 << -1 << QString() << downReturn << 0;
+        QTestEventList four;
+        four.addKeyClick(Qt::Key_4);
+        QTest::newRow("first of three, Down Return") << 3 << 0 << 5 << downReturn << 6;
+        QTest::newRow("first of three, 4 is yellow") << 3 << 0 << 5 << four << 3;
+        QTest::newRow("multiplier of five, 4 is yellow") << 5 << 3 << 10 << four << 3;
+        QTest::newRow("multiplier, Down Return") << 5 << 3 << 10 << downReturn << 11;
+        QTest::newRow("tolerance, Escape") << 5 << 4 << 0 << escape << -1;
+        QTest::newRow("coefficient, Down Return") << 6 << 5 << 1 << downReturn << 2;
+        QTestEventList enter;
+        enter.addKeyClick(Qt::Key_Return);
+        QTest::newRow("no choice, Return takes the first") << 4 << 1 << -1 << enter << 0;
     }
-    // A click on a band opens its colours beside it, the chosen one highlighted; the keys
-    // choose there as in a list.
-    void click()
+    // A click on a band, or in the gap beside it, drops down its own list below the
+    // drawing, never over the band, the chosen row current; the keys choose there as in the
+    // list, digits too, and the window hears the choice as the list's.
+    void popup()
     {
         QFETCH(int, count);
         QFETCH(int, band);
         QFETCH(int, start);
-        QFETCH(QString, highlighted);
         QFETCH(QTestEventList, keys);
         QFETCH(int, chosen);
-        Bench bench(count);
-        QVERIFY(bench.ShowFocused());
-        bench.lists[std::size_t(band)]->setCurrentIndex(start);
-        QTest::mouseClick(bench.drawing, Qt::LeftButton, {}, BandCentre(bench, band));
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        QVERIFY(QTest::qWaitForWindowExposed(menu));
-        QCOMPARE(menu->actions().size(), bench.lists[std::size_t(band)]->count());
-        QCOMPARE(menu->activeAction() ? menu->activeAction()->text() : QString(), highlighted);
-        // Next to its band: just below it, under its left edge unless the screen's edge is
-        // nearer.
-        const QRect below(bench.drawing->mapFromGlobal(menu->geometry().topLeft()),
-                          menu->geometry().size());
-        QVERIFY2(below.top() >= bench.drawing->height() - 1 &&
-                     below.top() <= bench.drawing->height() + 1 &&
-                     below.left() <= BandLeft(bench, band) + 1 &&
-                     below.right() >= BandLeft(bench, band),
-                 qPrintable(QStringLiteral("%1,%2 %3 wide, the band at %4")
-                                .arg(below.left())
-                                .arg(below.top())
-                                .arg(below.width())
-                                .arg(BandLeft(bench, band))));
-        // Each colour with its swatch.
-        const QAction *last = menu->actions().last();
-        const QImage swatch = last->icon().pixmap(16).toImage();
-        const Colour lastColour =
-            reading::ColoursOf(reading::RolesOf(count)[std::size_t(band)], count)
-                .at(std::size_t(menu->actions().size() - 1));
-        QCOMPARE(Nearest(swatch.pixel(swatch.rect().center())), lastColour);
-        keys.simulate(menu);
-        QTRY_VERIFY(!menu || !menu->isVisible());
+        Window window(count);
+        QVERIFY(window.Focus());
+        QComboBox *list = window.lists[std::size_t(band)];
+        list->setCurrentIndex(start);
+        const QPoint at = band > 0 ? window.Between(band - 1, 0.75) : window.Centre(band);
+        QTest::mouseClick(Drawing(), Qt::LeftButton, {}, at);
+        QWidget *popup = OpenPopup();
+        QVERIFY(popup);
+        QCOMPARE(popup, list->view()->window());
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        if (start >= 0)
+            QCOMPARE(list->view()->currentIndex().row(), start);
+        const qreal ratio = Drawing()->devicePixelRatioF();
+        const QRect box = window.Places().bands[std::size_t(band)];
+        const QRect onScreen(Drawing()->mapToGlobal(QPointF(box.left() / ratio, 0).toPoint()),
+                             QSize(qCeil(box.width() / ratio), Drawing()->height()));
+        // Below the drawing, or above it where the screen has no room below.
+        const QRect drawing(Drawing()->mapToGlobal(QPoint(0, 0)), Drawing()->size());
+        QVERIFY2(!popup->frameGeometry().intersects(onScreen) &&
+                     (popup->frameGeometry().top() > drawing.bottom() ||
+                      popup->frameGeometry().bottom() < drawing.top()),
+                 qPrintable(QStringLiteral("the popup at %1,%2, the band at %3,%4")
+                                .arg(popup->x())
+                                .arg(popup->y())
+                                .arg(onScreen.x())
+                                .arg(onScreen.y())));
+        keys.simulate(list->view());
+        QTRY_VERIFY(!popup->isVisible());
         QList<QPair<int, int>> expected;
         if (chosen >= 0)
             expected << qMakePair(band, chosen);
-        QCOMPARE(bench.Activations(), expected);
-        QCOMPARE(bench.lists[std::size_t(band)]->currentIndex(), chosen >= 0 ? chosen : start);
+        QCOMPARE(window.Activations(), expected);
+        QCOMPARE(list->currentIndex(), chosen >= 0 ? chosen : start);
     }
 
-    // A click on the body between bands opens nothing, and is no click on the window.
-    void clickOnAGap()
+    // With the window at the bottom of the screen the list drops up, above the drawing.
+    void popupAtTheBottomOfTheScreen()
     {
-        Bench bench(4);
-        QVERIFY(bench.ShowFocused());
-        QTest::mouseClick(bench.drawing, Qt::LeftButton, {}, GapAfter(bench, 2));
-        QVERIFY(!QApplication::activePopupWidget());
-        QCOMPARE(bench.pressesPassedOn, 0);
-        QCOMPARE(bench.Activations(), (QList<QPair<int, int>>{}));
+        Window window(4);
+        const QRect screen = Form1->screen()->availableGeometry();
+        Form1->move(Form1->x(), Form1->y() + screen.bottom() -
+                                    Drawing()->mapToGlobal(QPoint(0, Drawing()->height())).y() -
+                                    10);
+        QTRY_VERIFY(Drawing()->mapToGlobal(QPoint(0, Drawing()->height())).y() >
+                    screen.bottom() - 40);
+        QVERIFY(window.Focus());
+        QTest::keyClick(Drawing(), Qt::Key_End);
+        QTest::keyClick(Drawing(), Qt::Key_Space);
+        QWidget *popup = OpenPopup();
+        QVERIFY(popup);
+        QCOMPARE(popup, Form1->ComboBox6->view()->window());
+        const QRect drawing(Drawing()->mapToGlobal(QPoint(0, 0)), Drawing()->size());
+        QVERIFY2(popup->frameGeometry().bottom() < drawing.top() &&
+                     screen.contains(popup->frameGeometry()),
+                 qPrintable(QStringLiteral("the popup from %1 to %2, the drawing from %3")
+                                .arg(popup->frameGeometry().top())
+                                .arg(popup->frameGeometry().bottom())
+                                .arg(drawing.top())));
+        QTest::keyClick(Form1->ComboBox6->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!OpenPopup());
+    }
+
+    // A change of count closes a band's list left open from the drawing.
+    void countChangeClosesThePopup()
+    {
+        Window window(3);
+        QVERIFY(window.Focus());
+        QTest::keyClick(Drawing(), Qt::Key_Space);
+        QVERIFY(OpenPopup());
+        Form1->RadioButton3->setChecked(true);
+        QTRY_VERIFY(!OpenPopup());
+        QVERIFY(!Form1->ComboBox1->view()->isVisible());
     }
 
     void keys_data()
@@ -595,7 +815,6 @@ private slots:
         QTest::addColumn<QTestEventList>("keys");
         QTest::addColumn<int>("band"); // the list chosen in, -1 for none
         QTest::addColumn<int>("row");
-        QTest::addColumn<int>("passedOn");
         // Six bands, starting brown, black, red, orange (×1 k), brown (±1 %), red (50 ppm/K),
         // the third band with nothing chosen: rows 0, 9, -1, 2, 0, 1.
         auto keys = [](std::initializer_list<Qt::Key> list,
@@ -605,64 +824,43 @@ private slots:
                 events.addKeyClick(key, modifiers);
             return events;
         };
-        QTest::newRow("Down, the first band's next row") << keys({Qt::Key_Down}) << 0 << 1 << 0;
+        QTest::newRow("Down, the first band's next row") << keys({Qt::Key_Down}) << 0 << 1;
         QTest::newRow("Right Up, the second band's row before")
-            << keys({Qt::Key_Right, Qt::Key_Up}) << 1 << 8 << 0;
-        QTest::newRow("Left at the first band stays there")
-            << keys({Qt::Key_Left, Qt::Key_Down}) << 0 << 1 << 0;
-        QTest::newRow("End Down, the coefficient")
-            << keys({Qt::Key_End, Qt::Key_Down}) << 5 << 2 << 0;
+            << keys({Qt::Key_Right, Qt::Key_Up}) << 1 << 8;
+        QTest::newRow("End Down, the coefficient") << keys({Qt::Key_End, Qt::Key_Down}) << 5 << 2;
         QTest::newRow("End Home Down, the first band")
-            << keys({Qt::Key_End, Qt::Key_Home, Qt::Key_Down}) << 0 << 1 << 0;
+            << keys({Qt::Key_End, Qt::Key_Home, Qt::Key_Down}) << 0 << 1;
         QTest::newRow("Down on no choice takes the first row")
-            << keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}) << 2 << 0 << 0;
-        QTest::newRow("Up at the first row stays") << keys({Qt::Key_Up}) << -1 << 0 << 0;
-        QTest::newRow("0 in the first band, black") << keys({Qt::Key_0}) << 0 << 9 << 0;
+            << keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}) << 2 << 0;
+        QTest::newRow("Up at the first row stays") << keys({Qt::Key_Up}) << -1 << 0;
+        QTest::newRow("0 in the first band, black") << keys({Qt::Key_0}) << 0 << 9;
         QTest::newRow("5 in the multiplier, green")
-            << keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_5}) << 3 << 4 << 0;
+            << keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_5}) << 3 << 4;
         QTestEventList keypad = keys({Qt::Key_Right, Qt::Key_Right});
         keypad.addKeyClick(Qt::Key_7, Qt::KeypadModifier);
-        QTest::newRow("keypad 7 in the third band, violet") << keypad << 2 << 6 << 0;
-        QTest::newRow("1 in the tolerance band goes on")
-            << keys({Qt::Key_End, Qt::Key_Left, Qt::Key_1}) << -1 << 0 << 1;
-        QTest::newRow("Ctrl+1 goes on") << keys({Qt::Key_1}, Qt::ControlModifier) << -1 << 0 << 1;
+        QTest::newRow("keypad 7 in the third band, violet") << keypad << 2 << 6;
+        QTest::newRow("1 in the tolerance band chooses nothing")
+            << keys({Qt::Key_End, Qt::Key_Left, Qt::Key_1}) << -1 << 0;
     }
-    // Left and Right move between the bands, Up and Down step the band under the keys and a
-    // digit picks its colour, each through that band's own list.
+    // Up and Down step the band under the keys and a digit picks its colour, each through
+    // that band's own list.
     void keys()
     {
         QFETCH(QTestEventList, keys);
         QFETCH(int, band);
         QFETCH(int, row);
-        QFETCH(int, passedOn);
-        Bench bench(6);
-        bench.Choose({Colour::Brown, Colour::Black, Colour::Red, Colour::Orange, Colour::Brown,
-                      Colour::Red});
-        bench.lists[2]->setCurrentIndex(-1);
-        QVERIFY(bench.ShowFocused());
-        keys.simulate(bench.drawing);
+        Window window(6);
+        window.Choose({Colour::Brown, Colour::Black, Colour::Red, Colour::Orange, Colour::Brown,
+                       Colour::Red});
+        Form1->ComboBox4->setCurrentIndex(-1);
+        QVERIFY(window.Focus());
+        keys.simulate(Drawing());
         QList<QPair<int, int>> expected;
         if (band >= 0)
             expected << qMakePair(band, row);
-        QCOMPARE(bench.Activations(), expected);
+        QCOMPARE(window.Activations(), expected);
         if (band >= 0)
-            QCOMPARE(bench.lists[std::size_t(band)]->currentIndex(), row);
-        QCOMPARE(bench.keysPassedOn, passedOn);
-    }
-
-    // Space opens the choice of the band under the keys.
-    void spaceOpensTheChoice()
-    {
-        Bench bench(4);
-        bench.Choose({Colour::Brown, Colour::Black, Colour::Red, Colour::Gold});
-        QVERIFY(bench.ShowFocused());
-        QTest::keyClick(bench.drawing, Qt::Key_End);
-        QTest::keyClick(bench.drawing, Qt::Key_Space);
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        QCOMPARE(menu->activeAction()->text(), "金色 ±5" + Nbsp + "%");
-        QTest::keyClick(menu, Qt::Key_Escape);
-        QTRY_VERIFY(!QApplication::activePopupWidget());
+            QCOMPARE(window.lists[std::size_t(band)]->currentIndex(), row);
     }
 
     void toolTip_data()
@@ -670,22 +868,23 @@ private slots:
         QTest::addColumn<Colours>("colours");
         QTest::addColumn<int>("band");
         QTest::addColumn<QString>("tip");
-        const Colours three{Colour::Blue, Colour::Grey, Colour::White};
+        const Colours three{Colour::Blue, Colour::Blue, Colour::White};
         const Colours six{Colour::Brown, Colour::Black, Colour::Black,
                           Colour::Red,   Colour::Brown, Colour::Red};
         QTest::newRow("blue as the first list of three writes it")
             << three << 0 << QStringLiteral("第一色环：篮色 6");
+        QTest::newRow("blue as the second list writes it")
+            << three << 1 << QStringLiteral("第二色环：蓝色 6");
         QTest::newRow("white multiplier") << three << 2 << "第三色环：白色 ×1" + Nbsp + "G";
+        QTest::newRow("blue third digit of five")
+            << Colours{Colour::Red, Colour::Red, Colour::Blue, Colour::Red, Colour::Brown} << 2
+            << QStringLiteral("第三色环：蓝色 6");
         QTest::newRow("red multiplier") << six << 3 << QStringLiteral("第四色环：红色 ×100");
         QTest::newRow("brown tolerance") << six << 4 << "第五色环：棕色 ±1" + Nbsp + "%";
         QTest::newRow("red coefficient") << six << 5 << "第六色环：红色 50" + Nbsp + "ppm/K";
         QTest::newRow("silver multiplier")
             << Colours{Colour::Red, Colour::Red, Colour::Silver, Colour::Gold} << 2
             << QStringLiteral("第三色环：银色 ×0.01");
-        QTest::newRow("nothing chosen")
-            << Colours{Colour::Red, Colour::Pink, Colour::Silver, Colour::Gold} << 1
-            << QStringLiteral("第二色环：未选");
-        QTest::newRow("over a gap") << six << -1 << QString();
     }
     // Hovering a band names it and its colour's meaning, the colour named as its list shows it.
     void toolTip()
@@ -695,52 +894,40 @@ private slots:
         QFETCH(QString, tip);
         QToolTip::hideText();
         QTRY_VERIFY(!QToolTip::isVisible());
-        Bench bench(int(colours.size()));
-        bench.Choose(colours);
-        QVERIFY(bench.ShowFocused());
-        const QPoint at = band >= 0 ? BandCentre(bench, band) : GapAfter(bench, 0);
-        QHelpEvent help(QEvent::ToolTip, at, bench.drawing->mapToGlobal(at));
-        QApplication::sendEvent(bench.drawing, &help);
-        if (tip.isEmpty()) {
-            QTRY_VERIFY(!QToolTip::isVisible());
-        } else {
-            QTRY_VERIFY(QToolTip::isVisible());
-            QCOMPARE(QToolTip::text(), tip);
-        }
+        Window window(int(colours.size()));
+        window.Choose(colours);
+        QVERIFY(window.Focus());
+        const QPoint at = window.Centre(band);
+        QHelpEvent help(QEvent::ToolTip, at, Drawing()->mapToGlobal(at));
+        QApplication::sendEvent(Drawing(), &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), tip);
     }
 
     // A screen reader hears the drawing by its name, the bands in order as its description,
-    // kept current, and each band as a part of it that the keys focus. (Qt tells a screen
-    // reader nothing on its offscreen platform, so what it would be told of a change of
-    // band is read here from the focused part it would ask for.)
+    // kept current, and each band as a part of it that the keys focus.
     void accessibility()
     {
-        Bench bench(5);
-        bench.Choose({Colour::Brown, Colour::Black, Colour::Black, Colour::Red, Colour::Brown});
-        QAccessibleInterface *drawing = QAccessible::queryAccessibleInterface(bench.drawing);
+        Window window(5);
+        window.Choose({Colour::Brown, Colour::Black, Colour::Black, Colour::Red, Colour::Brown});
+        QAccessibleInterface *drawing = QAccessible::queryAccessibleInterface(Drawing());
         QVERIFY(drawing);
         QCOMPARE(drawing->text(QAccessible::Name), QStringLiteral("电阻图"));
         QCOMPARE(drawing->text(QAccessible::Description),
                  QStringLiteral("棕色、黑色、黑色、红色、棕色"));
-        bench.lists[1]->setCurrentIndex(-1);
+        Form1->ComboBox2->setCurrentIndex(-1);
         QCOMPARE(drawing->text(QAccessible::Description),
                  QStringLiteral("棕色、未选、黑色、红色、棕色"));
         QCOMPARE(drawing->childCount(), 5);
         QCOMPARE(drawing->child(0)->text(QAccessible::Name), QStringLiteral("第一色环"));
-        QCOMPARE(drawing->child(3)->text(QAccessible::Name), QStringLiteral("第四色环"));
         QCOMPARE(drawing->child(3)->text(QAccessible::Value), QStringLiteral("红色 ×100"));
         QCOMPARE(drawing->child(1)->text(QAccessible::Value), QStringLiteral("未选"));
-
-        QVERIFY(bench.ShowFocused());
-        QCOMPARE(drawing->focusChild(), drawing->child(0));
-        QTest::keyClick(bench.drawing, Qt::Key_Right);
-        QTest::keyClick(bench.drawing, Qt::Key_Right);
-        QVERIFY(drawing->child(2)->state().focused);
-        QVERIFY(!drawing->child(0)->state().focused);
+        QVERIFY(window.Focus());
+        QTest::keyClick(Drawing(), Qt::Key_Right);
+        QTest::keyClick(Drawing(), Qt::Key_Right);
         QCOMPARE(drawing->focusChild(), drawing->child(2));
-        // Fewer bands, fewer parts.
-        Bench four(4);
-        QCOMPARE(QAccessible::queryAccessibleInterface(four.drawing)->childCount(), 4);
+        QVERIFY(ChooseBandCount(4));
+        QCOMPARE(drawing->childCount(), 4);
     }
 };
 

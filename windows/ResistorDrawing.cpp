@@ -3,16 +3,18 @@
 
 #include "Look.h"
 #include "SelectionList.h"
+#include "SharedPaints.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLinearGradient>
-#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QStringList>
 #include <QTimer>
 #include <QToolTip>
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -32,40 +35,52 @@ enum class Finish { Flat, Metal };
 
 struct Paint
 {
+    Colour colour;
     QRgb rgb;
     Finish finish;
 };
 
 // The paints of the drawing, the same in every colour scheme, since a resistor's colours do
-// not follow the desktop: the thirteen colours of the code, in reading::Colour's order, then
-// the two bodies. Each colour stands clearly apart from its neighbours (brown, red and orange
-// above all), and each band reads on both bodies, with an outline where it would not.
+// not follow the desktop. Each colour stands clearly apart from its neighbours (brown, red
+// and orange above all); a band that would not stand out on a body gets an outline there.
 // clang-format off
-constexpr std::array<Paint, 15> Paints{{
-    {qRgb( 20,  20,  20), Finish::Flat},  // black
-    {qRgb(130,  70,  30), Finish::Flat},  // brown
-    {qRgb(225,  25,  30), Finish::Flat},  // red
-    {qRgb(250, 135,  20), Finish::Flat},  // orange
-    {qRgb(250, 220,  30), Finish::Flat},  // yellow
-    {qRgb( 30, 150,  60), Finish::Flat},  // green
-    {qRgb( 20,  70, 230), Finish::Flat},  // blue
-    {qRgb(135,  55, 170), Finish::Flat},  // violet
-    {qRgb(128, 128, 128), Finish::Flat},  // grey
-    {qRgb(250, 250, 250), Finish::Flat},  // white
-    {qRgb(212, 175,  55), Finish::Metal}, // gold
-    {qRgb(192, 192, 192), Finish::Metal}, // silver
-    {qRgb(250, 165, 190), Finish::Flat},  // pink
-    {qRgb(222, 196, 150), Finish::Flat},  // carbon film body, beige
-    {qRgb(150, 200, 235), Finish::Flat},  // metal film body, light blue
+constexpr std::array<Paint, 13> Paints{{
+    {Colour::Black,  qRgb( 20,  20,  20), Finish::Flat},
+    {Colour::Brown,  qRgb(130,  70,  30), Finish::Flat},
+    {Colour::Red,    qRgb(225,  25,  30), Finish::Flat},
+    {Colour::Orange, qRgb(250, 135,  20), Finish::Flat},
+    {Colour::Yellow, qRgb(250, 220,  30), Finish::Flat},
+    {Colour::Green,  qRgb( 30, 150,  60), Finish::Flat},
+    {Colour::Blue,   qRgb( 20,  70, 230), Finish::Flat},
+    {Colour::Violet, qRgb(135,  55, 170), Finish::Flat},
+    {Colour::Grey,   qRgb(128, 128, 128), Finish::Flat},
+    {Colour::White,  qRgb(250, 250, 250), Finish::Flat},
+    {Colour::Gold,   GoldPaint,           Finish::Metal},
+    {Colour::Silver, SilverPaint,         Finish::Metal},
+    {Colour::Pink,   PinkPaint,           Finish::Flat},
 }};
 // clang-format on
-constexpr std::size_t CarbonFilmPaint = 13, MetalFilmPaint = 14;
+
+// PaintOf finds a colour's paint at the colour's place in the table.
+constexpr bool InColourOrder()
+{
+    for (std::size_t i = 0; i < Paints.size(); ++i)
+        if (static_cast<std::size_t>(Paints[i].colour) != i)
+            return false;
+    return true;
+}
+static_assert(InColourOrder(), "a paint stands away from its colour's place");
+
+// Carbon film is beige, metal film light blue.
+constexpr QRgb CarbonFilmPaint = qRgb(222, 196, 150), MetalFilmPaint = qRgb(150, 200, 235);
 
 // The leads are tinned wire.
 constexpr QRgb LeadPaint = qRgb(160, 160, 165);
 
-// Below this contrast with the body a band would melt into it.
-constexpr double BandReadsOnBody = 1.5;
+// What a graphical object needs against what lies around it to be seen (WCAG 2.1's 3:1):
+// a band against the body, by its paint or its outline, and the focus mark against all it
+// touches.
+constexpr double Seen = 3;
 
 const Paint &PaintOf(Colour colour)
 {
@@ -134,20 +149,6 @@ void FillDashes(QPainter &painter, const QRect &box, int line, const QColor &col
 QString Meaning(Role role, Colour colour)
 {
     return QString::fromStdString(reading::WrittenMeaning(role, colour));
-}
-
-QIcon Swatch(const Paint &paint, qreal ratio)
-{
-    const int side = qRound(16 * ratio);
-    QPixmap pixmap(side, side);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    const QRect box(0, 0, side, side);
-    painter.fillRect(box, BrushOf(paint, box));
-    FillOutline(painter, box, std::max(1, qRound(ratio)), QColor(96, 96, 96));
-    painter.end();
-    pixmap.setDevicePixelRatio(ratio);
-    return QIcon(pixmap);
 }
 
 } // namespace
@@ -347,14 +348,17 @@ ResistorDrawing::ResistorDrawing(QWidget *parent) : QWidget(parent)
     // language.
     setLayoutDirection(Qt::LeftToRight);
     setFocusPolicy(Qt::StrongFocus);
+    // The drawing paints every pixel of itself, the window's colour round the resistor.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("电阻图"));
 }
 
 void ResistorDrawing::SetBands(std::vector<DrawnBand> bands, Body body)
 {
     // A choice left open would offer the rows of a list no longer drawn.
-    if (choice_)
-        choice_->close();
+    if (choice_ && choice_->view()->isVisible())
+        choice_->hidePopup();
+    choice_ = nullptr;
     for (const QMetaObject::Connection &connection : connections_)
         disconnect(connection);
     connections_.clear();
@@ -393,22 +397,32 @@ QRect ResistorDrawing::LogicalRect(const QRect &device) const
 
 int ResistorDrawing::BandAt(QPoint position) const
 {
-    // A band is the whole height of the widget wide, so that it is easy to point at.
+    // A band reaches from the top of the widget to its bottom, and a gap between two bands
+    // belongs half to each, so that the body between the outer bands has no dead spot.
     const qreal x = (position.x() + 0.5) * devicePixelRatioF();
     const DrawingGeometry geometry = DeviceGeometry();
+    if (geometry.bands.empty() || x < geometry.bands.front().left() ||
+        x >= geometry.bands.back().left() + geometry.bands.back().width())
+        return -1;
+    int nearest = -1;
+    qreal nearestDistance = 0;
     for (std::size_t i = 0; i < geometry.bands.size(); ++i) {
         const QRect &band = geometry.bands[i];
-        if (x >= band.left() && x < band.left() + band.width())
-            return static_cast<int>(i);
+        const qreal distance =
+            std::max<qreal>({0, band.left() - x, x - (band.left() + band.width())});
+        if (nearest < 0 || distance < nearestDistance) {
+            nearest = static_cast<int>(i);
+            nearestDistance = distance;
+        }
     }
-    return -1;
+    return nearest;
 }
 
 int ResistorDrawing::ChosenRow(int band) const
 {
     const DrawnBand &drawn = bands_[band];
     const int row = drawn.list->currentIndex();
-    if (row < 0 || static_cast<std::size_t>(row) >= drawn.colours.size())
+    if (row < 0 || static_cast<std::size_t>(row) >= drawn.rows.size())
         return -1;
     return row;
 }
@@ -419,66 +433,94 @@ QString ResistorDrawing::ColourText(int band) const
     if (row < 0)
         return QStringLiteral("未选");
     const DrawnBand &drawn = bands_[band];
-    const QString name =
-        static_cast<std::size_t>(row) < drawn.shownNames.size() ? drawn.shownNames[row] : QString();
-    return name + QLatin1Char(' ') + Meaning(drawn.role, drawn.colours[row]);
+    const BandRow &chosen = drawn.rows[static_cast<std::size_t>(row)];
+    return chosen.name + QLatin1Char(' ') + Meaning(drawn.role, chosen.colour);
 }
 
-void ResistorDrawing::paintEvent(QPaintEvent *)
+const ResistorDrawing::Backdrop &ResistorDrawing::PaintedBackdrop(const DrawingGeometry &geometry)
+{
+    const QColor window = palette().color(backgroundRole());
+    const QSize device(qRound(width() * devicePixelRatioF()),
+                       qRound(height() * devicePixelRatioF()));
+    if (!backdrop_.pixmap.isNull() && backdrop_.size == device && backdrop_.body == body_ &&
+        backdrop_.window == window.rgb())
+        return backdrop_;
+    const QColor body =
+        QColor::fromRgb(body_ == Body::CarbonFilm ? CarbonFilmPaint : MetalFilmPaint);
+    Backdrop backdrop{device, body_, window.rgb(), QPixmap(device), OutlineOf(body), {}};
+    for (const Paint &paint : Paints)
+        backdrop.outlined[static_cast<std::size_t>(paint.colour)] =
+            platform::Contrast(QColor::fromRgb(paint.rgb), body) < Seen;
+    // One device pixel to a pixel of the pixmap, as the painter of the drawing counts them.
+    backdrop.pixmap.fill(window);
+    QPainter painter(&backdrop.pixmap);
+    painter.fillRect(geometry.leftLead, QColor::fromRgb(LeadPaint));
+    painter.fillRect(geometry.rightLead, QColor::fromRgb(LeadPaint));
+    // The body's ends are rounded as a real resistor's; its long edges stay on whole pixels.
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal half = geometry.line / 2.0;
+    const qreal radius = geometry.body.height() * 0.45;
+    painter.setPen(QPen(backdrop.outline, geometry.line));
+    painter.setBrush(body);
+    painter.drawRoundedRect(QRectF(geometry.body).adjusted(half, half, -half, -half), radius,
+                            radius);
+    painter.end();
+    backdrop_ = std::move(backdrop);
+    return backdrop_;
+}
+
+void ResistorDrawing::paintEvent(QPaintEvent *event)
 {
     const qreal ratio = devicePixelRatioF();
     const DrawingGeometry geometry = DeviceGeometry();
     const int line = geometry.line;
+    const Backdrop &backdrop = PaintedBackdrop(geometry);
+    const QColor &outline = backdrop.outline;
     QPainter painter(this);
     // Everything is placed in device pixels, so that every edge falls on a whole pixel at
     // any scale, as crisp as the rest of the window.
     painter.scale(1 / ratio, 1 / ratio);
+    painter.drawPixmap(0, 0, backdrop.pixmap);
 
-    const QColor body =
-        QColor::fromRgb(Paints[body_ == Body::CarbonFilm ? CarbonFilmPaint : MetalFilmPaint].rgb);
-    const QColor outline = OutlineOf(body);
-
-    painter.fillRect(geometry.leftLead, QColor::fromRgb(LeadPaint));
-    painter.fillRect(geometry.rightLead, QColor::fromRgb(LeadPaint));
-
-    // The body's ends are rounded as a real resistor's; its long edges stay on whole pixels.
-    painter.setRenderHint(QPainter::Antialiasing);
-    const qreal half = line / 2.0;
-    const qreal radius = geometry.body.height() * 0.45;
-    painter.setPen(QPen(outline, line));
-    painter.setBrush(body);
-    painter.drawRoundedRect(QRectF(geometry.body).adjusted(half, half, -half, -half), radius,
-                            radius);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-
+    // A change of one band repaints that band alone.
+    const QRect repainted = QRectF(event->rect().x() * ratio, event->rect().y() * ratio,
+                                   event->rect().width() * ratio, event->rect().height() * ratio)
+                                .toAlignedRect();
     for (std::size_t i = 0; i < bands_.size() && i < geometry.bands.size(); ++i) {
         const QRect &box = geometry.bands[i];
+        if (!box.intersects(repainted))
+            continue;
         const int row = ChosenRow(static_cast<int>(i));
         if (row < 0) {
             FillDashes(painter, box, line, outline);
             continue;
         }
-        const Paint &paint = PaintOf(bands_[i].colours[row]);
-        painter.fillRect(box, BrushOf(paint, box));
-        if (platform::Contrast(QColor::fromRgb(paint.rgb), body) < BandReadsOnBody)
+        const Colour colour = bands_[i].rows[static_cast<std::size_t>(row)].colour;
+        painter.fillRect(box, BrushOf(PaintOf(colour), box));
+        if (backdrop.outlined[static_cast<std::size_t>(colour)])
             FillOutline(painter, box, line, outline);
     }
 
-    // The band under the keys: a bracket from above the body to below it, each part in a
-    // colour that reads on what lies behind it, the window's colour above and below the body
-    // and the body's between.
+    // The band under the keys: a bracket two lines thick from above the body to below it,
+    // the body showing between it and the band, so that it touches no band's colour, only
+    // the window above and below the body and the body between, each part in the colour
+    // that stands out on what it touches.
     if (hasFocus() && static_cast<std::size_t>(keyBand_) < geometry.bands.size()) {
         const QRect &band = geometry.bands[keyBand_];
         const int height = qRound(this->height() * ratio);
-        const QColor onWindow = Against(palette().color(backgroundRole()));
-        const QColor onBody = Against(body);
-        const int left = band.left() - 2 * line, right = band.right() + line + 1;
-        const int bar = 2 * line;
-        painter.fillRect(QRect(left, 0, right - left + line, bar), onWindow);
-        painter.fillRect(QRect(left, height - bar, right - left + line, bar), onWindow);
+        const QColor onWindow = Against(QColor::fromRgb(backdrop.window));
+        const QColor onBody =
+            Against(QColor::fromRgb(body_ == Body::CarbonFilm ? CarbonFilmPaint : MetalFilmPaint));
+        // Two pixels at 1x, and as thick at every scale.
+        const int mark = std::max(2 * line, static_cast<int>(std::ceil(2 * ratio - 0.01)));
+        const int apart = mark;
+        const int left = band.left() - apart - mark, right = band.right() + 1 + apart;
+        const int across = right + mark - left;
+        painter.fillRect(QRect(left, 0, across, mark), onWindow);
+        painter.fillRect(QRect(left, height - mark, across, mark), onWindow);
         for (const int x : {left, right}) {
-            painter.fillRect(QRect(x, 0, line, height), onWindow);
-            painter.fillRect(QRect(x, geometry.body.top(), line, geometry.body.height()), onBody);
+            painter.fillRect(QRect(x, 0, mark, height), onWindow);
+            painter.fillRect(QRect(x, geometry.body.top(), mark, geometry.body.height()), onBody);
         }
     }
 }
@@ -488,7 +530,14 @@ void ResistorDrawing::mousePressEvent(QMouseEvent *event)
     // The window takes a click on its bare background as a command; a click on the drawing
     // is none, wherever it falls.
     event->accept();
-    if (event->button() != Qt::LeftButton)
+}
+
+void ResistorDrawing::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    // On the release, as a button does: a list dropped down on the press would take the
+    // release that follows, away from its rows, as a click outside it, and close again.
+    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
         return;
     const int band = BandAt(event->position().toPoint());
     if (band >= 0)
@@ -562,8 +611,8 @@ void ResistorDrawing::keyPressEvent(QKeyEvent *event)
     const int digit = event->key() - Qt::Key_0;
     const DrawnBand &band = bands_[keyBand_];
     if (digit >= 0 && digit <= 9 && (band.role == Role::Digit || band.role == Role::Multiplier)) {
-        for (std::size_t row = 0; row < band.colours.size(); ++row) {
-            if (reading::MeaningIn(band.role, band.colours[row]) == digit) {
+        for (std::size_t row = 0; row < band.rows.size(); ++row) {
+            if (reading::MeaningIn(band.role, band.rows[row].colour) == digit) {
                 platform::ChooseRow(band.list, static_cast<int>(row));
                 return;
             }
@@ -621,30 +670,29 @@ void ResistorDrawing::OpenChoice(int band)
     if (band < 0 || static_cast<std::size_t>(band) >= bands_.size())
         return;
     PointAt(band);
-    if (choice_)
-        choice_->close();
-    const DrawnBand &drawn = bands_[band];
-    auto *menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    const QPointer<QComboBox> list = drawn.list;
-    const qreal ratio = devicePixelRatioF();
-    for (std::size_t row = 0; row < drawn.colours.size() && row < std::size_t(list->count());
-         ++row) {
-        const Colour colour = drawn.colours[row];
-        const QString name = row < drawn.shownNames.size() ? drawn.shownNames[row] : QString();
-        QAction *action = menu->addAction(Swatch(PaintOf(colour), ratio),
-                                          name + QLatin1Char(' ') + Meaning(drawn.role, colour));
-        const int chosen = static_cast<int>(row);
-        connect(action, &QAction::triggered, this, [list, chosen] {
-            if (list)
-                platform::ChooseRow(list, chosen);
-        });
-    }
+    if (choice_ && choice_->view()->isVisible())
+        choice_->hidePopup();
+    // The band's own list drops down, so that its colours look, read and answer the keys
+    // (digits too) exactly as they do from the list, and a choice there is the list's own.
+    QComboBox *list = bands_[band].list;
+    choice_ = list;
+    list->showPopup();
+    QWidget *popup = list->view()->window();
+    if (!popup->isVisible())
+        return;
+    // Below the drawing, from the band's left edge, or above it where the screen ends too
+    // soon: never over the band it chooses for.
     const QRect box = LogicalRect(DeviceGeometry().bands[band]);
-    choice_ = menu;
-    menu->popup(mapToGlobal(QPoint(box.left(), height())));
-    if (const int row = ChosenRow(band); row >= 0)
-        menu->setActiveAction(menu->actions().at(row));
+    const QRect room = screen() ? screen()->availableGeometry() : QRect();
+    const QSize size = popup->frameGeometry().size();
+    QPoint at = mapToGlobal(QPoint(box.left(), height()));
+    if (room.isValid()) {
+        if (at.y() + size.height() > room.bottom() + 1)
+            at.setY(mapToGlobal(QPoint(0, 0)).y() - size.height());
+        at.setX(std::clamp(at.x(), room.left(),
+                           std::max(room.left(), room.right() + 1 - size.width())));
+    }
+    popup->move(at);
 }
 
 void ResistorDrawing::PointAt(int band)
@@ -660,7 +708,11 @@ void ResistorDrawing::PointAt(int band)
 
 void ResistorDrawing::ListChanged(int band)
 {
-    update();
+    const std::vector<QRect> bands = DeviceGeometry().bands;
+    if (static_cast<std::size_t>(band) < bands.size())
+        update(LogicalRect(bands[static_cast<std::size_t>(band)]));
+    else
+        update();
     Describe();
     if (band == keyBand_ && hasFocus()) {
         QAccessibleValueChangeEvent changed(this, ColourText(band));
@@ -674,9 +726,8 @@ void ResistorDrawing::Describe()
     QStringList colours;
     for (std::size_t i = 0; i < bands_.size(); ++i) {
         const int row = ChosenRow(static_cast<int>(i));
-        colours << (row < 0 || static_cast<std::size_t>(row) >= bands_[i].shownNames.size()
-                        ? QStringLiteral("未选")
-                        : bands_[i].shownNames[row]);
+        colours << (row < 0 ? QStringLiteral("未选")
+                            : bands_[i].rows[static_cast<std::size_t>(row)].name);
     }
     const QString description = colours.join(QStringLiteral("、"));
     if (description != accessibleDescription())

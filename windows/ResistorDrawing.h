@@ -10,15 +10,16 @@
 #include "ColourCode.h"
 
 #include <QMetaObject>
+#include <QPixmap>
 #include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <vector>
 
 class QComboBox;
-class QMenu;
 
 // Where the parts of the drawing stand, in device pixels, every edge on a whole pixel.
 struct DrawingGeometry
@@ -26,7 +27,7 @@ struct DrawingGeometry
     QRect leftLead, rightLead; // a thin bar from each edge of the widget to the body
     QRect body;                // the body with its rounded ends, outline included
     std::vector<QRect> bands;  // in reading order, inside the body's outline
-    int line = 1;              // the width of outlines, dashes and the focus mark
+    int line = 1;              // the width of outlines and dashes; the focus mark is two
 };
 
 // The drawing's places for bands of `roles`, in reading order, in a widget of `deviceSize`
@@ -46,14 +47,19 @@ class ResistorDrawing : public QWidget
 public:
     explicit ResistorDrawing(QWidget *parent = nullptr);
 
+    // A row of a band's list: its colour, and the colour's name as that list shows it.
+    struct BandRow
+    {
+        reading::Colour colour;
+        QString name; // "篮色" in the first list of three bands, "蓝色" elsewhere
+    };
     // A band as the window holds it.
     struct DrawnBand
     {
-        QComboBox *list;                      // the one place the band's choice is held
-        QString name;                         // as its caption says it: "第一色环"
-        reading::Role role;                   // digit, multiplier, tolerance, coefficient
-        std::vector<reading::Colour> colours; // the colour of each row of the list, in row order
-        std::vector<QString> shownNames;      // each row's colour name as the list shows it
+        QComboBox *list;           // the one place the band's choice is held
+        QString name;              // as its caption says it: "第一色环"
+        reading::Role role;        // digit, multiplier, tolerance, coefficient
+        std::vector<BandRow> rows; // one for each row of the list, in row order
     };
     // Carbon film resistors (three and four bands) have a beige body, metal film ones (five
     // and six) a light blue one.
@@ -66,6 +72,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
@@ -77,7 +84,9 @@ private:
     friend class ResistorBandAccessible;
 
     DrawingGeometry DeviceGeometry() const;
-    // The band at a point of the widget, or -1 over the body, a gap or a lead.
+    // The band nearest a point of the widget between the first band's left edge and the
+    // last band's right edge, the left one where two are as near; -1 beyond them, over the
+    // leads and the body's ends.
     int BandAt(QPoint position) const;
     QRect LogicalRect(const QRect &device) const;
     // The row a band's list has chosen, -1 for none, and what it means: "篮色 6", "未选".
@@ -100,5 +109,21 @@ private:
     // The wheel's turn not yet stepped, over the band it turned on.
     int wheelBand_ = -1;
     int wheelTurn_ = 0;
-    QPointer<QMenu> choice_;
+    // The list whose drop-down the drawing opened beside a band.
+    QPointer<QComboBox> choice_;
+    // What stays the same from one paint to the next, painted once for the device size, the
+    // kind of body and the window's colour it was painted for: the window's colour, the
+    // leads and the body, whose antialiased rounded ends cost more than all the rest of the
+    // drawing together, and what the bands need to stand out on that body.
+    struct Backdrop
+    {
+        QSize size;
+        Body body = Body::CarbonFilm;
+        QRgb window = 0;
+        QPixmap pixmap;
+        QColor outline; // of the body, and of a band that would melt into it
+        std::array<bool, static_cast<std::size_t>(reading::Colour::Pink) + 1> outlined{};
+    };
+    const Backdrop &PaintedBackdrop(const DrawingGeometry &geometry);
+    Backdrop backdrop_;
 };

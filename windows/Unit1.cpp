@@ -9,6 +9,7 @@
 #include "Handlers.h"
 #include "ResistanceReading.h"
 #include "SelectionList.h"
+#include "SharedPaints.h"
 #include "TypedValue.h"
 #include "Unit2.h"
 
@@ -81,9 +82,9 @@ const platform::ControlLook MoreBandsLooks[] = {
     {"ComboBox7", {19, true,  WindowText, {}}},
     {"Label10",   {13, false, Blue,       {}}},
     {"Label11",   {13, true,  Maroon,     {}}},
-    {"Edit13",    {13, false, Black,      Colour::Metal(qRgb(212, 175, 55))}},
-    {"Edit14",    {13, false, Black,      Colour::Metal(qRgb(192, 192, 192))}},
-    {"Edit15",    {13, false, Black,      Colour::Fixed(qRgb(255, 192, 203))}},
+    {"Edit13",    {13, false, Black,      Colour::Metal(GoldPaint)}},
+    {"Edit14",    {13, false, Black,      Colour::Metal(SilverPaint)}},
+    {"Edit15",    {13, false, Black,      Colour::Fixed(PinkPaint)}},
     {"Button4",   {13, true,  WindowText, {}}},
 };
 // clang-format on
@@ -341,28 +342,28 @@ void TForm1::EnableTurningRound()
 void TForm1::DrawBands()
 {
     const int count = BandCount();
-    // The lists of three bands show their items' names, "篮色" in the first; those of more
-    // bands the colour code's.
+    // The drawing names a colour as its band's list shows it. The first two lists, which
+    // every count uses, and the multiplier list of three bands hold items of their own, each
+    // showing the name at its start ("篮色" for blue in the first list alone); the lists that
+    // only more bands use show the colour code's names.
     const std::pair<QComboBox *, const reading::BandItems *> itemLists[] = {
         {ComboBox1, &reading::FirstBandItems},
         {ComboBox2, &reading::SecondBandItems},
         {ComboBox3, &reading::MultiplierItems}};
     std::vector<ResistorDrawing::DrawnBand> drawn;
     for (const Band &band : Bands()) {
-        ResistorDrawing::DrawnBand shown{band.list,
-                                         band.caption->text().chopped(1),
-                                         band.role,
-                                         reading::ColoursOf(band.role, count),
-                                         {}};
+        ResistorDrawing::DrawnBand shown{band.list, band.caption->text().chopped(1), band.role, {}};
         const reading::BandItems *items = nullptr;
         for (const auto &[list, listItems] : itemLists)
             if (list == band.list)
                 items = listItems;
-        for (std::size_t row = 0; row < shown.colours.size(); ++row)
-            shown.shownNames.push_back(
-                items ? QString::fromStdString(reading::BandName((*items)[row]))
-                      : QString::fromUtf8(reading::MeaningOf(shown.colours[row]).name.data(),
-                                          int(reading::MeaningOf(shown.colours[row]).name.size())));
+        const std::vector<reading::Colour> colours = reading::ColoursOf(band.role, count);
+        for (std::size_t row = 0; row < colours.size(); ++row) {
+            const std::string_view name = reading::MeaningOf(colours[row]).name;
+            shown.rows.push_back(
+                {colours[row], items ? QString::fromStdString(reading::BandName((*items)[row]))
+                                     : QString::fromUtf8(name.data(), int(name.size()))});
+        }
         drawn.push_back(std::move(shown));
     }
     // Carbon film parts carry three or four bands, metal film ones five or six.

@@ -4,6 +4,7 @@
 #include "Messages.h"
 #include "StandardSeries.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace reading {
@@ -100,8 +101,9 @@ std::string Reversed(const std::vector<Colour> &bands, const BandValue &forward,
 {
     if (!forward.tolerance)
         return {};
-    const std::optional<std::vector<Colour>> backwards = TurnedRound(bands);
-    if (!backwards || *backwards == bands)
+    const std::optional<std::vector<Colour>> backwards =
+        TurnedRound(std::vector<std::optional<Colour>>(bands.begin(), bands.end())).bands;
+    if (!backwards)
         return {};
     const std::optional<BandValue> other = ValueOfBands(*backwards);
     if (*other->tolerance < FinestLikelyTolerance || !IsStandard(*other))
@@ -122,14 +124,30 @@ std::string Reversed(const std::vector<Colour> &bands, const BandValue &forward,
 
 } // namespace
 
-std::optional<std::vector<Colour>> TurnedRound(const std::vector<Colour> &bands)
+Turning TurnedRound(const std::vector<std::optional<Colour>> &bands)
 {
     if (bands.size() == FewestBands)
-        return std::nullopt;
-    std::vector<Colour> turned(bands.rbegin(), bands.rend());
-    if (!ValueOfBands(turned) || turned.front() == Colour::Black)
-        return std::nullopt;
-    return turned;
+        return {std::nullopt, std::string(NoEndsToTell)};
+    const int count = bands.size() > MostBands ? 0 : static_cast<int>(bands.size());
+    const std::vector<Role> roles = RolesOf(count);
+    if (roles.empty() ||
+        std::any_of(bands.begin(), bands.end(), [](std::optional<Colour> band) { return !band; }))
+        return {std::nullopt, std::string(NothingToTurn)};
+    // Captions as the window's lists have them.
+    static constexpr std::string_view Places[] = {"第一色环", "第二色环", "第三色环",
+                                                  "第四色环", "第五色环", "第六色环"};
+    std::vector<Colour> turned;
+    for (auto band = bands.rbegin(); band != bands.rend(); ++band)
+        turned.push_back(**band);
+    for (std::size_t i = 0; i < turned.size(); ++i) {
+        const bool blackFirst = i == 0 && turned[i] == Colour::Black && !BlackFirstAllowed(count);
+        if (blackFirst || !RowOf(roles[i], turned[i], count))
+            return {std::nullopt, std::string(MeaningOf(turned[i]).name) +
+                                      std::string(CannotStandAs) + std::string(Places[i])};
+    }
+    if (std::equal(turned.begin(), turned.end(), bands.begin()))
+        return {std::nullopt, std::string(SameBothWays)};
+    return {turned, {}};
 }
 
 std::optional<BandReading> ReadBands(const std::vector<Colour> &bands, Chosen chosen)

@@ -57,11 +57,23 @@ struct BandReading
 // they typed, which the bands then only show.
 enum class Chosen { ByHand, ByValue };
 
-// The bands read from the other end, where each is one its new place offers and they are a
-// resistor, its first band not black: what turning the resistor round gives the lists.
-// Nothing otherwise, and for three bands, which have no tolerance band to tell the ends
-// apart. Bands that read the same both ways give themselves.
-std::optional<std::vector<Colour>> TurnedRound(const std::vector<Colour> &bands);
+// What 反过来读 gives: the bands read from the other end, or why there are none. The one
+// rule for the button: every band has a colour, each colour is one its new place offers
+// (no black first band, as on any resistor with a tolerance band), and turning changes
+// something. Three bands have no tolerance band to tell the ends apart.
+struct Turning
+{
+    // The bands from the other end, in reading order; nothing where `whyNot` says why.
+    std::optional<std::vector<Colour>> bands;
+    // A sentence without a full stop, for a tooltip and a screen reader: NothingToTurn,
+    // NoEndsToTell, SameBothWays, or the first band in its new place that cannot stand
+    // there, "金色不能作第一色环". Empty where there are bands.
+    std::string whyNot;
+};
+
+// `bands` in reading order, one for each band of the count, nothing where a band has no
+// colour yet.
+Turning TurnedRound(const std::vector<std::optional<Colour>> &bands);
 
 // Reads `bands`, given in reading order: three to six colours, each one that its place
 // offers on a resistor of that count (ColoursOf(RolesOf(count)[i], count)), so three bands

@@ -19,4 +19,11 @@ inline constexpr std::string_view LeadingBandsBlack = "第一和第二色环不�
 // significant digit and the makers leave no leading zero there.
 inline constexpr std::string_view FirstBandBlack = "第一色环不可能为黑色";
 
+// Why 反过来读 has nothing to give. A band that cannot stand in its new place is named with
+// it, "金色不能作第一色环", by TurnedRound.
+inline constexpr std::string_view NothingToTurn = "色环还没有选全，没有可以反过来读的";
+inline constexpr std::string_view NoEndsToTell = "三色环没有误差色环，分不出两端";
+inline constexpr std::string_view SameBothWays = "两端读起来一样，反过来读不变";
+inline constexpr std::string_view CannotStandAs = "不能作";
+
 } // namespace reading

@@ -922,22 +922,19 @@ TypedValue ReadTypedValue(std::string_view typed, int count)
         return result;
     }
     const Decimal value = Significant(amount->value.digits, amount->value.power);
-    if (amount->otherTolerance) {
+    // A tolerance or coefficient no band has is refused, never taken for a band near it;
+    // where both are, the tolerance is named, as it stands first on the resistor.
+    if (amount->otherTolerance || amount->otherCoefficient) {
         TypedValue result;
-        result.kind = Typed::NoSuchTolerance;
-        result.digits = value.digits;
-        result.power = value.power;
-        result.coefficient = amount->coefficient;
-        result.explanation = NoSuchToleranceExplanation(Quoted(text), *amount->otherTolerance);
-        return result;
-    }
-    if (amount->otherCoefficient) {
-        TypedValue result;
-        result.kind = Typed::NoSuchCoefficient;
+        result.kind = amount->otherTolerance ? Typed::NoSuchTolerance : Typed::NoSuchCoefficient;
         result.digits = value.digits;
         result.power = value.power;
         result.tolerance = amount->tolerance;
-        result.explanation = NoSuchCoefficientExplanation(Quoted(text), *amount->otherCoefficient);
+        result.coefficient = amount->coefficient;
+        result.explanation =
+            amount->otherTolerance
+                ? NoSuchToleranceExplanation(Quoted(text), *amount->otherTolerance)
+                : NoSuchCoefficientExplanation(Quoted(text), *amount->otherCoefficient);
         return result;
     }
     TypedValue result = Judged(value, count);

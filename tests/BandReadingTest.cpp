@@ -3,9 +3,11 @@
 #include "BandLists.h"
 #include "BandOrder.h"
 #include "ResistanceReading.h"
+#include "Resistor.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -374,37 +376,127 @@ INSTANTIATE_TEST_SUITE_P(
 } // namespace
 
 // Turning the resistor round gives the lists the bands from the other end, where each is
-// one its new place offers and the first is not black; three bands have no way round.
+// one its new place offers and the first is not black, and turning changes something;
+// otherwise it says why not, naming the first band that cannot stand in its new place.
 struct TurnedRoundCase
 {
     const char *name;
-    std::vector<Colour> bands;
+    std::vector<std::optional<Colour>> bands;
     std::optional<std::vector<Colour>> turned;
+    std::string whyNot;
 };
 
 class TurnedRoundTest : public ::testing::TestWithParam<TurnedRoundCase>
 {
 };
 
-TEST_P(TurnedRoundTest, GivesTheBandsFromTheOtherEnd)
+TEST_P(TurnedRoundTest, GivesTheBandsFromTheOtherEndOrWhyNot)
 {
-    EXPECT_EQ(reading::TurnedRound(GetParam().bands), GetParam().turned);
+    const reading::Turning turning = reading::TurnedRound(GetParam().bands);
+    EXPECT_EQ(turning.bands, GetParam().turned);
+    EXPECT_EQ(turning.whyNot, GetParam().whyNot);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bands, TurnedRoundTest,
     ::testing::Values(
         // 10 kΩ ±1 % turned is 120 Ω ±1 %, and back.
-        TurnedRoundCase{"FiveBands", {Br, Bk, Bk, Rd, Br}, {{Br, Rd, Bk, Bk, Br}}},
-        TurnedRoundCase{"FiveBandsBack", {Br, Rd, Bk, Bk, Br}, {{Br, Bk, Bk, Rd, Br}}},
-        TurnedRoundCase{"SameBothWays", {Rd, Rd, Rd, Rd}, {{Rd, Rd, Rd, Rd}}},
-        // Gold as a first digit, white as a tolerance, black first: no resistor.
-        TurnedRoundCase{"GoldBecomesADigit", {Ye, Vi, Rd, Au}, std::nullopt},
-        TurnedRoundCase{"WhiteBecomesATolerance", {Wh, Bk, Bk, Rd, Br}, std::nullopt},
-        TurnedRoundCase{"BlackBecomesTheFirst", {Br, Bk, Bk, Rd, Br, Bk}, std::nullopt},
-        // 12 kΩ ±1 % 50 ppm/K turned is 212 Ω ±2 % 100 ppm/K; with a black third band it
-        // would be a tolerance of black, which there is not.
-        TurnedRoundCase{"SixBands", {Br, Rd, Bk, Rd, Br, Rd}, {{Rd, Br, Rd, Bk, Rd, Br}}},
-        TurnedRoundCase{"BlackBecomesATolerance", {Br, Bk, Bk, Rd, Br, Rd}, std::nullopt},
-        TurnedRoundCase{"ThreeBands", {Br, Bk, Rd}, std::nullopt}),
+        TurnedRoundCase{"FiveBands", {Br, Bk, Bk, Rd, Br}, {{Br, Rd, Bk, Bk, Br}}, ""},
+        TurnedRoundCase{"FiveBandsBack", {Br, Rd, Bk, Bk, Br}, {{Br, Bk, Bk, Rd, Br}}, ""},
+        // 12 kΩ ±1 % 50 ppm/K turned is 212 Ω ±2 % 100 ppm/K.
+        TurnedRoundCase{"SixBands", {Br, Rd, Bk, Rd, Br, Rd}, {{Rd, Br, Rd, Bk, Rd, Br}}, ""},
+        TurnedRoundCase{
+            "SameBothWays", {Rd, Rd, Rd, Rd}, std::nullopt, "两端读起来一样，反过来读不变"},
+        TurnedRoundCase{"GoldBecomesADigit", {Ye, Vi, Rd, Au}, std::nullopt, "金色不能作第一色环"},
+        TurnedRoundCase{
+            "WhiteBecomesATolerance", {Wh, Bk, Bk, Rd, Br}, std::nullopt, "白色不能作第五色环"},
+        // Turned, black, brown, black, black, red, brown: every band is one its new place
+        // has, but black cannot lead.
+        TurnedRoundCase{
+            "BlackBecomesTheFirst", {Br, Rd, Bk, Bk, Br, Bk}, std::nullopt, "黑色不能作第一色环"},
+        // Black leads and lands in the tolerance place: the first is named.
+        TurnedRoundCase{"BlackFirstAndAsATolerance",
+                        {Br, Bk, Bk, Rd, Br, Bk},
+                        std::nullopt,
+                        "黑色不能作第一色环"},
+        TurnedRoundCase{
+            "BlackBecomesATolerance", {Br, Bk, Bk, Rd, Br, Rd}, std::nullopt, "黑色不能作第五色环"},
+        TurnedRoundCase{"ABandNotChosen",
+                        {Br, Bk, std::nullopt, Rd, Br},
+                        std::nullopt,
+                        "色环还没有选全，没有可以反过来读的"},
+        TurnedRoundCase{
+            "ThreeBands", {Br, Bk, Rd}, std::nullopt, "三色环没有误差色环，分不出两端"}),
     [](const ::testing::TestParamInfo<TurnedRoundCase> &info) { return info.param.name; });
+
+namespace {
+
+// The resistor a change of count carries shows in each count as far as that count can:
+// its value bands, and its tolerance and coefficient where the count has a band for them.
+struct CountBandsCase
+{
+    const char *name;
+    reading::Resistor resistor;
+    int count;
+    std::vector<std::optional<Colour>> bands;
+    std::string note;
+};
+
+class CountBandsTest : public ::testing::TestWithParam<CountBandsCase>
+{
+};
+
+TEST_P(CountBandsTest, ShowsTheResistorOrSaysWhichCountDoes)
+{
+    const reading::CountBands shown = reading::BandsOf(GetParam().resistor, GetParam().count);
+    EXPECT_EQ(shown.bands, GetParam().bands);
+    EXPECT_EQ(shown.note, GetParam().note);
+}
+
+constexpr std::nullopt_t None = std::nullopt;
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, CountBandsTest,
+    ::testing::Values(
+        CountBandsCase{"ToFourWithItsTolerance", {"47", 2, 500, None}, 4, {Ye, Vi, Rd, Au}, ""},
+        CountBandsCase{"ToThreeWithout", {"47", 2, 500, None}, 3, {Ye, Vi, Rd}, ""},
+        CountBandsCase{"ToFiveNoTolerance", {"47", 2, None, None}, 5, {Ye, Vi, Bk, Br, None}, ""},
+        CountBandsCase{
+            "ToSixTheCoefficientAlone", {"47", 2, None, 50}, 6, {Ye, Vi, Bk, Br, None, Rd}, ""},
+        // ±20 % is a resistor without a tolerance band: no colour stands for it.
+        CountBandsCase{"ToFourTwentyPercent", {"47", 2, 2000, None}, 4, {Ye, Vi, Rd, None}, ""},
+        CountBandsCase{"ThreeDigitsToFour",
+                       {"475", 1, 100, None},
+                       4,
+                       {None, None, None, None},
+                       "4.75\u00A0kΩ 需要五色环或更多"},
+        CountBandsCase{"HundredthsToSix",
+                       {"42", -3, None, None},
+                       6,
+                       {None, None, None, None, None, None},
+                       "0.042\u00A0Ω 需要四色环"},
+        // Four significant digits: no count has the bands.
+        CountBandsCase{"NoCountCarriesIt",
+                       {"1234", 0, None, None},
+                       5,
+                       {None, None, None, None, None},
+                       "1.234\u00A0kΩ 没有色环电阻能表示"}),
+    [](const ::testing::TestParamInfo<CountBandsCase> &info) { return info.param.name; });
+
+TEST(ResistorOf, TheBandsOwnOnceEveryBandIsChosenAndTheyRead)
+{
+    const std::optional<reading::Resistor> four = reading::ResistorOf({Ye, Vi, Rd, Au});
+    ASSERT_TRUE(four);
+    EXPECT_EQ(four->digits, "47");
+    EXPECT_EQ(four->power, 2);
+    EXPECT_EQ(four->tolerance, 500);
+    EXPECT_EQ(four->coefficient, std::nullopt);
+    const std::optional<reading::Resistor> three = reading::ResistorOf({Ye, Vi, Rd});
+    ASSERT_TRUE(three);
+    EXPECT_EQ(three->tolerance, std::nullopt);
+    EXPECT_FALSE(reading::ResistorOf({Ye, Vi, None, Au}));
+    EXPECT_FALSE(reading::ResistorOf({Bk, Vi, Bk, Br, Au}));
+    EXPECT_FALSE(reading::ResistorOf({Bk, Bk, Rd}));
+}
+
+} // namespace

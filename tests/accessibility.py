@@ -197,6 +197,15 @@ try:
         "第一色环", "第二色环", "第三色环", "第四色环", "第五色环"])
     check(five is not None, "five bands give five lists, each heard by its caption: %s"
           % [n.name for n in shown_lists()])
+    # 68 kΩ carried over leaves the tolerance empty: 反过来读 is off, and says why.
+    def turning_round(enabled, description):
+        button = next((n for n in descendants(frame) if n.name == "反过来读"), None)
+        if button is None:
+            return None
+        state = button.getState().contains(pyatspi.STATE_ENABLED)
+        return button if state == enabled and button.description == description else None
+    check(wait_for(lambda: turning_round(False, "色环还没有选全，没有可以反过来读的")) is not None,
+          "反过来读 is off and heard saying why")
     xdotool("key", "Tab", "Tab", "1", "Tab", "0", "Tab", "0", "Tab", "2", "Tab", "Home",
             "Tab", "Return")
     expect_reading(shown_lists(), result, "five bands by keys",
@@ -204,6 +213,8 @@ try:
     check(wait_for(lambda: result.description.startswith("10 千欧")
                    and "反向读" in result.description) is not None,
           "the result box is described with the value and the warning: %r" % result.description)
+    check(wait_for(lambda: turning_round(True, "把色环从另一端读：各列表换成反过来的顺序"))
+          is not None, "反过来读 is on once the bands turn round, heard by what it does")
     drawing = next((n for n in descendants(frame) if n.name == "电阻图"), None)
     check(drawing is not None and drawing.description == "棕色、黑色、黑色、红色、棕色",
           "the drawing is heard by its name and its bands in order: %r"

@@ -237,6 +237,12 @@ private slots:
             }
         }
         QVERIFY(!Form1->Button1->isEnabled());
+        // The result group, grown for the tolerance and the warning, stays clear of the
+        // drawing beneath it.
+        QVERIFY2(Form1->GroupBox1->geometry().bottom() < Form1->PaintBox1->y(),
+                 qPrintable(QStringLiteral("result group to %1, drawing from %2")
+                                .arg(Form1->GroupBox1->geometry().bottom())
+                                .arg(Form1->PaintBox1->y())));
     }
 
     // With more bands the chart adds gold, silver and pink below black, in the lists'
@@ -404,17 +410,19 @@ private slots:
     }
 
     // The compute button comes on once every list of the count has a choice, whichever is
-    // last; a count with a list still unchosen turns it off, and three bands chosen before
-    // turn it on again.
+    // last; a count with a list still unchosen turns it off, and so does three bands again
+    // where they cannot show the value chosen.
     void computeOnceEveryListIsChosen_data()
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("last");       // the band chosen last
-        QTest::addColumn<bool>("fromThree"); // after a reading of three bands
-        QTest::newRow("four, tolerance last, from three") << 4 << 4 << true;
-        QTest::newRow("five, first last") << 5 << 1 << false;
-        QTest::newRow("six, coefficient last") << 6 << 6 << false;
-        QTest::newRow("six, third digit last, from three") << 6 << 3 << true;
+        QTest::addColumn<bool>("fromThree"); // after 110 Ω chosen with three bands
+        QTest::addColumn<bool>("onThree");   // three bands again: 4.2 kΩ they show, 42.2 kΩ not
+        QTest::newRow("four, tolerance last, from three") << 4 << 4 << true << true;
+        QTest::newRow("five, first last") << 5 << 1 << false << false;
+        QTest::newRow("six, coefficient last") << 6 << 6 << false << false;
+        QTest::newRow("six, third digit last") << 6 << 3 << false << false;
+        QTest::newRow("six, tolerance last, from three") << 6 << 5 << true << false;
     }
 
     void computeOnceEveryListIsChosen()
@@ -422,6 +430,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, last);
         QFETCH(bool, fromThree);
+        QFETCH(bool, onThree);
         Windows windows;
         if (fromThree) {
             for (int n = 1; n <= 3; ++n)
@@ -442,7 +451,7 @@ private slots:
         QVERIFY(ChooseWithMouse(lists[0], 3)); // a list, once chosen, stays chosen
         QVERIFY(Form1->Button1->isEnabled());
         QVERIFY(ChooseBandCount(3));
-        QCOMPARE(Form1->Button1->isEnabled(), fromThree);
+        QCOMPARE(Form1->Button1->isEnabled(), onThree);
     }
 
     // The readings the window must get right, chosen with the mouse and with the keys
@@ -709,6 +718,9 @@ private slots:
         QTest::newRow("three bands, 4.7k 50ppm: read, then six bands named")
             << 3 << "4.7k 50ppm" << QStringList{"黄色", "紫色", "红色"} << "4700" << needsSix
             << "Edit1";
+        QTest::newRow("five bands, 4.7k 50ppm: six bands named, the tolerance still to choose")
+            << 5 << "4.7k 50ppm" << QStringList{"黄色", "紫色", "黑色", "棕色", ""} << ""
+            << needsSix << "ComboBox6";
         QTest::newRow("five bands, 4.7k ±5% 50ppm: read, then six bands named")
             << 5 << "4.7k ±5% 50ppm" << QStringList{"黄色", "紫色", "黑色", "棕色", Tolerances[8]}
             << "4700" << needsSix << "Edit1";
@@ -740,7 +752,9 @@ private slots:
         QFETCH(QString, said);
         QFETCH(QString, focus);
         Windows windows;
-        ModalBoxes boxes;
+        // A message comes once the box shows what it will keep: the reading, or what was
+        // typed where there is none.
+        ModalBoxes boxes([] { return Form1->Edit1->text(); });
         QVERIFY(ChooseBandCount(count));
         Form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
@@ -754,18 +768,21 @@ private slots:
         QCOMPARE(chosen, bands);
         QCOMPARE(Form1->Edit1->text(), shown);
         QCOMPARE(boxes.seen.size(), said.isEmpty() ? 0u : 1u);
-        if (!said.isEmpty())
+        if (!said.isEmpty()) {
             QVERIFY2(boxes.seen[0].text.contains(said), qPrintable(boxes.seen[0].text));
+            QCOMPARE(boxes.seen[0].whileUp, shown);
+        }
         QTRY_COMPARE(QApplication::focusWidget(), Control(focus));
     }
 
-    // A change of count carries the value last read or typed over: the new count's value
-    // lists show it where they can, the tolerance and coefficient keep their choice, and it
-    // is read once every list has one. Where the count cannot show it the lists keep their
-    // choices by position and the result box is empty; a count passed on the way never
-    // replaces the value. Each step: "count N", "key K" (on the focus; "Ctrl+N" too),
-    // "pick A|B|…" (the items by text in the shown lists, an empty one left alone),
-    // "compute", "type TEXT" (then Return).
+    // A change of count carries the resistor over, and nothing of an earlier one: the bands'
+    // own where every list has a colour, otherwise the value last typed, with the tolerance
+    // and coefficient it has. The new count's lists show it where they can, empty where it
+    // has nothing for them, and it is read once every list has a colour. Where the count
+    // cannot show it every list is empty, the compute button off, and the note names the
+    // count that can; a count passed on the way never replaces the resistor. Each step: "count N",
+    // "key K" (on the focus; "Ctrl+N" too), "pick A|B|…" (the items by text in the shown lists, an
+    // empty one left alone), "compute", "type TEXT" (then Return).
     void countCarriesTheValueOver_data()
     {
         QTest::addColumn<QStringList>("steps");
@@ -794,25 +811,24 @@ private slots:
         QTest::newRow("4k7 typed on five, read once the tolerance is chosen")
             << QStringList{"count 5", "type 4k7", "pick ||||" + Tolerances[8]}
             << QStringList{"黄色", "紫色", "黑色", "棕色", Tolerances[8]} << "4700" << lines4k7;
-        QTest::newRow("4.75 kΩ typed on five, to three: kept by position")
-            << QStringList{"count 5", "type 4.75k ±1%", "count 3"}
-            << QStringList{"黄色", "紫色", ""} << ""
-            << "";
-        QTest::newRow("4.75 kΩ typed on five, to three, to four: kept by position, not read")
+        const QString needs475 = "4.75" + kohm + " 需要五色环或更多";
+        QTest::newRow("4.75 kΩ typed on five, to three: every list empty")
+            << QStringList{"count 5", "type 4.75k ±1%", "count 3"} << QStringList{"", "", ""} << ""
+            << needs475;
+        QTest::newRow("4.75 kΩ typed on five, to three, to four: every list empty")
             << QStringList{"count 5", "type 4.75k ±1%", "count 3", "count 4"}
-            << QStringList{"黄色", "紫色", "棕色", Tolerances[0]} << ""
-            << "4.75" + kohm + " 需要五色环或更多";
+            << QStringList{"", "", "", ""} << "" << needs475;
         QTest::newRow("4.75 kΩ typed on five, through three and four back to five")
             << QStringList{"count 5", "type 4.75k ±1%", "count 3", "count 4", "count 5"}
             << QStringList{"黄色", "紫色", "绿色", "棕色", Tolerances[0]} << "4750" << lines4k75;
         QTest::newRow("4.75 kΩ typed on five, Ctrl+3, arrow keys through four to five")
             << QStringList{"count 5", "type 4.75k ±1%", "key Ctrl+3", "key Right", "key Right"}
             << QStringList{"黄色", "紫色", "绿色", "棕色", Tolerances[0]} << "4750" << lines4k75;
-        QTest::newRow("4.7 Ω read on four, to three: not read as 4700")
+        QTest::newRow("4.7 Ω read on four, to three: every list empty, not 4700")
             << QStringList{read4k7, "count 4", "pick ||金色 ×0.1|" + Tolerances[8], "compute",
                            "count 3"}
-            << QStringList{"黄色", "紫色", "红色"} << ""
-            << "";
+            << QStringList{"", "", ""} << ""
+            << "4.7" + Nbsp + "Ω 需要四色环或更多";
         QTest::newRow("5 Ω typed on four, to three: black first")
             << QStringList{"count 4", "type 5 ±5%", "count 3"}
             << QStringList{"黑色", "绿色", "黑色"} << " 5"
@@ -825,8 +841,51 @@ private slots:
             << QStringList{"count 5", "type 10k ±1%", "count 6", "pick |||||" + Coefficients[1]}
             << QStringList{"棕色", "黑色", "黑色", "红色", Tolerances[0], Coefficients[1]}
             << "10000" << lines10k;
-        QTest::newRow("nothing read: to five the lists keep their choices by position")
-            << QStringList{read4k7, "count 5"} << QStringList{"黄色", "紫色", "", "", ""} << ""
+        QTest::newRow("4.7 kΩ chosen on three, not computed, to five: the bands' value")
+            << QStringList{read4k7, "count 5"} << QStringList{"黄色", "紫色", "黑色", "棕色", ""}
+            << ""
+            << "";
+        QTest::newRow("two of three lists chosen, to five: every list empty")
+            << QStringList{"pick 黄色|紫色|", "count 5"} << QStringList{"", "", "", "", ""} << ""
+            << "";
+        QTest::newRow("black first on five by hand, to four: every list empty")
+            << QStringList{"count 5", "pick 黑色|紫色|黑色|棕色|" + Tolerances[8], "count 4"}
+            << QStringList{"", "", "", ""} << ""
+            << "";
+        // A resistor is never mixed with an earlier one's tolerance or bands.
+        QTest::newRow("100 Ω ±5 % on five, 4k7 typed on three, Ctrl+4: no tolerance")
+            << QStringList{"count 5", "type 100 5%", "count 3", "type 4k7", "key Ctrl+4"}
+            << QStringList{"黄色", "紫色", "红色", ""} << ""
+            << "";
+        QTest::newRow("0.047 Ω ±5 % on four, Ctrl+5: every list empty, four named")
+            << QStringList{"count 4", "type 0.047 5%", "key Ctrl+5"}
+            << QStringList{"", "", "", "", ""} << ""
+            << "0.047" + Nbsp + "Ω 需要四色环";
+        QTest::newRow("0.042 Ω on four, to six: every list empty, four named")
+            << QStringList{"count 4", "type 0.042", "count 6"}
+            << QStringList{"", "", "", "", "", ""} << ""
+            << "0.042" + Nbsp + "Ω 需要四色环";
+        // The same resistor through three bands, which show no tolerance, keeps it; a
+        // tolerance typed with three bands is the resistor's too.
+        QTest::newRow("100 Ω ±5 % on five, through three to four: still ±5 %")
+            << QStringList{"count 5", "type 100 5%", "count 3", "count 4"}
+            << QStringList{"棕色", "黑色", "棕色", Tolerances[8]} << "100"
+            << "100" + Nbsp + "Ω ±5" + pct + "（95" + Nbsp + "Ω～105" + Nbsp + "Ω）";
+        QTest::newRow("4k7 5% typed on three, to four: ±5 %")
+            << QStringList{"type 4k7 5%", "count 4"}
+            << QStringList{"黄色", "紫色", "红色", Tolerances[8]} << "4700" << lines4k7;
+        QTest::newRow("4.7k 50ppm typed on five, to six: the coefficient with it")
+            << QStringList{"count 5", "type 4.7k 50ppm", "count 6"}
+            << QStringList{"黄色", "紫色", "黑色", "棕色", "", Coefficients[1]} << ""
+            << "";
+        QTest::newRow("100 Ω ±5 % on five, the tolerance changed by hand, through three")
+            << QStringList{"count 5", "type 100 5%", "pick ||||" + Tolerances[0], "count 3",
+                           "count 4"}
+            << QStringList{"棕色", "黑色", "棕色", Tolerances[0]} << "100"
+            << "100" + Nbsp + "Ω ±1" + pct + "（99" + Nbsp + "Ω～101" + Nbsp + "Ω）";
+        QTest::newRow("100 Ω ±5 % on five, a band changed by hand on three: no tolerance")
+            << QStringList{"count 5", "type 100 5%", "count 3", "pick 红色||", "count 4"}
+            << QStringList{"红色", "黑色", "棕色", ""} << ""
             << "";
     }
 
@@ -878,10 +937,15 @@ private slots:
             chosen << (list->currentIndex() < 0 ? QString()
                                                 : ShownItems(list)[list->currentIndex()]);
         QCOMPARE(chosen, bands);
+        QCOMPARE(Form1->Button1->isEnabled(), !bands.contains(QString()));
         QCOMPARE(Form1->Edit1->text(), shown);
-        QCOMPARE(Form1->Label10 && Form1->Label10->isVisible() ? Form1->Label10->text() : QString(),
+        // Three bands say a note in the empty result box.
+        QCOMPARE(Form1->Label10 && Form1->Label10->isVisible() ? Form1->Label10->text()
+                                                               : Form1->Edit1->placeholderText(),
                  lines);
-        QCOMPARE(boxes.seen.size(), 0u);
+        // No box but those that say what three or five bands cannot show of a typed value.
+        for (const SeenBox &box : boxes.seen)
+            QVERIFY2(box.text.contains(QStringLiteral("需要")), qPrintable(box.text));
     }
 
     // A count that cannot carry the value says so where the reading stands: in the empty
@@ -994,6 +1058,15 @@ private slots:
                  qPrintable(Form1->Label11->text()));
         QVERIFY2(!Form1->Label11->text().contains(QStringLiteral("更可能")),
                  qPrintable(Form1->Label11->text()));
+        // Carried through three bands, which cannot show it, and back, they are still the
+        // value's bands.
+        QVERIFY(ChooseBandCount(3));
+        QVERIFY(ChooseBandCount(5));
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("1030"));
+        QVERIFY2(Form1->Label11->text().contains("113" + Nbsp + "Ω"),
+                 qPrintable(Form1->Label11->text()));
+        QVERIFY2(!Form1->Label11->text().contains(QStringLiteral("更可能")),
+                 qPrintable(Form1->Label11->text()));
         const QList<QComboBox *> lists = ShownLists();
         QVERIFY(ChooseWithMouse(lists[4], lists[4]->currentIndex()));
         QVERIFY2(Form1->Label11->text().contains(QStringLiteral("更可能是正确的读法")),
@@ -1045,21 +1118,32 @@ private slots:
     }
 
     // 反过来读 gives the lists the bands from the other end and the reading follows; pressed
-    // again it turns them back. It is the stop after the drawing, and only where the bands
-    // turned round are a resistor.
+    // again it turns them back. It is the stop after the drawing, and on only where the
+    // bands turned round are another resistor; off, a screen reader hears why, and the
+    // mouse sees it.
     void turnsTheResistorRound()
     {
         Windows windows;
         ModalBoxes boxes;
+        auto whyNot = [] {
+            const QString heard = QAccessible::queryAccessibleInterface(Form1->Button4)
+                                      ->text(QAccessible::Description);
+            return Form1->Button4->toolTip() == heard ? heard : QStringLiteral("tooltip differs");
+        };
         QVERIFY(ChooseBandCount(5));
         QVERIFY(Form1->Button4->isVisible());
         QVERIFY(!Form1->Button4->isEnabled());
+        QCOMPARE(whyNot(), QStringLiteral("色环还没有选全，没有可以反过来读的"));
         const QList<QComboBox *> lists = ShownLists();
         const QStringList tenK{"棕色", "黑色", "黑色", "红色", Tolerances[0]};
         for (int i = 0; i < tenK.size(); ++i)
             QVERIFY(ChooseWithMouse(lists[i], ShownItems(lists[i]).indexOf(tenK[i])));
         QCOMPARE(Form1->Edit1->text(), QStringLiteral("10000"));
         QVERIFY(Form1->Button4->isEnabled());
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(Form1->Button4)->text(QAccessible::Description),
+            Form1->Button4->toolTip());
+        QVERIFY(!Form1->Button4->toolTip().contains(QStringLiteral("不")));
         Form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         Form1->PaintBox1->setFocus();
@@ -1086,6 +1170,22 @@ private slots:
             QVERIFY(ChooseWithMouse(four[i], ShownItems(four[i]).indexOf(gold[i])));
         QCOMPARE(Form1->Edit1->text(), QStringLiteral("4.7"));
         QVERIFY(!Form1->Button4->isEnabled());
+        QCOMPARE(whyNot(), QStringLiteral("金色不能作第一色环"));
+        // Red, red, red, red reads the same from either end: nothing to turn.
+        for (QComboBox *list : four)
+            QVERIFY(ChooseWithMouse(list, ShownItems(list).indexOf(list == four[3]
+                                                                       ? Tolerances[1]
+                                                                       : QStringLiteral("红色"))));
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("2200"));
+        QVERIFY(!Form1->Button4->isEnabled());
+        QCOMPARE(whyNot(), QStringLiteral("两端读起来一样，反过来读不变"));
+        // A typed value's bands turn as well as chosen ones.
+        Form1->Edit1->setFocus();
+        Form1->Edit1->selectAll();
+        TypeText(Form1->Edit1, QStringLiteral("12 ±1%"));
+        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("12"));
+        QVERIFY(Form1->Button4->isEnabled());
         QCOMPARE(boxes.seen.size(), 0u);
     }
 

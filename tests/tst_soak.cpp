@@ -8,6 +8,7 @@
 #include "BandOrder.h"
 #include "BandReading.h"
 #include "ResistanceReading.h"
+#include "Resistor.h"
 #include "ResistorDrawing.h"
 #include "Timer.h"
 #include "TypedValue.h"
@@ -16,6 +17,7 @@
 #include "WindowTestSupport.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -303,9 +305,10 @@ private slots:
     }
 
     // The drawing of the resistor and 反过来读, in every count: the wheel over a band and
-    // the drawing's keys step that band's list, a change of count gives the drawing that
-    // count's lists, and 反过来读 turns the bands round where they are a resistor turned
-    // round. The model is the rows of the lists the drawing shows.
+    // the drawing's keys step that band's list, a change of count gives the new count's
+    // lists the resistor and nothing of an earlier one, and 反过来读 turns the bands round
+    // exactly where they are a resistor turned round, and says why not elsewhere. The lists
+    // and colours are found as a screen reader finds them, through the drawing's bands.
     void randomDrawingActions()
     {
         const quint32 seed = qEnvironmentVariableIsSet("SOAK_SEED")
@@ -321,21 +324,16 @@ private slots:
         Form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         int count = 3;
-        // The lists of the count in reading order, as the caption order has them.
-        auto lists = [&count] {
+        QAccessibleInterface *const drawing =
+            QAccessible::queryAccessibleInterface(Form1->PaintBox1);
+        // The drawing's bands in reading order, each the shown list of its name.
+        auto lists = [drawing] {
             QList<QComboBox *> shown;
-            QComboBox *const three[] = {Form1->ComboBox1, Form1->ComboBox2, Form1->ComboBox3};
-            QComboBox *const more[] = {Form1->ComboBox1, Form1->ComboBox2, Form1->ComboBox4,
-                                       Form1->ComboBox5, Form1->ComboBox6, Form1->ComboBox7};
-            const std::vector<reading::Role> roles = reading::RolesOf(count);
-            for (std::size_t i = 0; i < roles.size(); ++i) {
-                if (count == 3)
-                    shown << three[i];
-                else if (count == 4 && i >= 2)
-                    shown << more[i + 1];
-                else
-                    shown << more[i];
-            }
+            for (int i = 0; i < drawing->childCount(); ++i)
+                for (QComboBox *list : Form1->findChildren<QComboBox *>())
+                    if (list->isVisible() &&
+                        list->accessibleName() == drawing->child(i)->text(QAccessible::Name))
+                        shown << list;
             return shown;
         };
         auto rows = [&lists] {
@@ -344,14 +342,22 @@ private slots:
                 chosen << list->currentIndex();
             return chosen;
         };
-        auto colours = [&count, &lists] {
-            std::vector<reading::Colour> chosen;
-            const std::vector<reading::Role> roles = reading::RolesOf(count);
-            const QList<QComboBox *> shown = lists();
-            for (int i = 0; i < shown.size(); ++i)
-                chosen.push_back(reading::ColoursOf(roles[std::size_t(i)], count)
-                                     .at(std::size_t(shown[i]->currentIndex())));
-            return chosen;
+        // The colours the drawing says it shows, by their names, nothing where "未选".
+        auto colours = [] {
+            std::vector<std::optional<reading::Colour>> shown;
+            for (const QString &name :
+                 Form1->PaintBox1->accessibleDescription().split(QStringLiteral("、"))) {
+                // The first list of three bands writes blue as it always has.
+                shown.emplace_back(name == QStringLiteral("篮色")
+                                       ? std::optional(reading::Colour::Blue)
+                                       : std::nullopt);
+                for (int c = 0; c <= int(reading::Colour::Pink); ++c)
+                    if (name ==
+                        QString::fromUtf8(reading::MeaningOf(reading::Colour(c)).name.data(),
+                                          int(reading::MeaningOf(reading::Colour(c)).name.size())))
+                        shown.back() = reading::Colour(c);
+            }
+            return shown;
         };
         // One step of a band's list, as the wheel and the arrow keys make it.
         auto stepped = [](int row, int rows, int by) {
@@ -359,51 +365,98 @@ private slots:
                 return by > 0 ? 0 : -1;
             return std::clamp(row + by, 0, rows - 1);
         };
+        // The resistor the window holds, and the bands a carried value left empty.
+        std::optional<reading::Resistor> resistor;
+        QList<int> left;
+        // A band chosen by hand: bands that are a resistor are the one held; a band changed
+        // that leaves none, unless it completes what a value left.
+        auto chosenByHand = [&](int band) {
+            const bool completes = left.contains(band);
+            if (!completes)
+                left.clear();
+            const std::vector<std::optional<reading::Colour>> now = colours();
+            const bool all = std::none_of(now.begin(), now.end(),
+                                          [](std::optional<reading::Colour> c) { return !c; });
+            if (const std::optional<reading::Resistor> bands = reading::ResistorOf(now))
+                resistor = bands;
+            else if (!completes || all)
+                resistor.reset();
+        };
         QList<int> model = rows();
+        int carried = 0, notCarried = 0, turned = 0;
         for (int step = 0; step < steps; ++step) {
             const QString where = QStringLiteral("seed %1, step %2").arg(seed).arg(step);
             const int action = roll(20);
             const QList<QComboBox *> shown = lists();
+            QVERIFY2(shown.size() == count, qPrintable(where));
             const int band = roll(int(shown.size()));
-            if (action < 8) { // a notch of the wheel over a band
-                const qreal ratio = Form1->PaintBox1->devicePixelRatioF();
-                const DrawingGeometry places =
-                    Geometry(reading::RolesOf(count), Form1->PaintBox1->size() * ratio);
-                const QPointF at = QPointF(places.bands[std::size_t(band)].center()) / ratio;
+            if (action < 14) {
                 const int by = roll(2) ? 1 : -1;
-                QWheelEvent wheel(at, Form1->PaintBox1->mapToGlobal(at), {}, {0, -120 * by},
-                                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-                QApplication::sendEvent(Form1->PaintBox1, &wheel);
+                if (action < 8) { // a notch of the wheel over a band
+                    const qreal ratio = Form1->PaintBox1->devicePixelRatioF();
+                    const DrawingGeometry places =
+                        Geometry(reading::RolesOf(count), Form1->PaintBox1->size() * ratio);
+                    const QPointF at = QPointF(places.bands[std::size_t(band)].center()) / ratio;
+                    QWheelEvent wheel(at, Form1->PaintBox1->mapToGlobal(at), {}, {0, -120 * by},
+                                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                    QApplication::sendEvent(Form1->PaintBox1, &wheel);
+                } else { // the keys: to the band, then a step of its colour
+                    Form1->PaintBox1->setFocus();
+                    QTest::keyClick(Form1->PaintBox1, Qt::Key_Home);
+                    for (int i = 0; i < band; ++i)
+                        QTest::keyClick(Form1->PaintBox1, Qt::Key_Right);
+                    QTest::keyClick(Form1->PaintBox1, by > 0 ? Qt::Key_Down : Qt::Key_Up);
+                }
+                const int before = model[band];
                 model[band] = stepped(model[band], shown[band]->count(), by);
-            } else if (action < 14) { // the keys: to the band, then a step of its colour
-                Form1->PaintBox1->setFocus();
-                QTest::keyClick(Form1->PaintBox1, Qt::Key_Home);
-                for (int i = 0; i < band; ++i)
-                    QTest::keyClick(Form1->PaintBox1, Qt::Key_Right);
-                const int by = roll(2) ? 1 : -1;
-                QTest::keyClick(Form1->PaintBox1, by > 0 ? Qt::Key_Down : Qt::Key_Up);
-                model[band] = stepped(model[band], shown[band]->count(), by);
-            } else if (action < 16) { // another count
+                if (model[band] != before)
+                    chosenByHand(band);
+            } else if (action < 16) { // another count; the count chosen again changes nothing
+                const int before = count;
                 count = 3 + roll(4);
                 QVERIFY2(ChooseBandCount(count), qPrintable(where));
-                model = rows();     // the lists keep their rows, or take a value carried over
+                if (count == before) {
+                    QVERIFY2(rows() == model, qPrintable(where));
+                    continue;
+                }
+                // The resistor's bands in the new count, as the colour code gives them, or
+                // every list empty.
+                const reading::CountBands shownBands =
+                    resistor ? reading::BandsOf(*resistor, count) : reading::CountBands{};
+                ++(resistor && shownBands.note.empty() ? carried : notCarried);
+                std::vector<std::optional<reading::Colour>> expected = shownBands.bands;
+                expected.resize(std::size_t(count));
+                QVERIFY2(colours() == expected,
+                         qPrintable(where + ": " + Form1->PaintBox1->accessibleDescription()));
+                left.clear();
+                for (int i = 0; i < count; ++i)
+                    if (resistor && shownBands.note.empty() && !expected[std::size_t(i)])
+                        left << i;
+                model = rows();
             } else if (count > 3) { // 反过来读
-                const bool all = std::none_of(shown.begin(), shown.end(), [](QComboBox *list) {
-                    return list->currentIndex() < 0;
-                });
-                const std::optional<std::vector<reading::Colour>> turned =
-                    all ? reading::TurnedRound(colours()) : std::nullopt;
-                QVERIFY2(Form1->Button4->isEnabled() == bool(turned), qPrintable(where));
+                const std::vector<std::optional<reading::Colour>> before = colours();
+                const reading::Turning turning = reading::TurnedRound(before);
+                QVERIFY2(Form1->Button4->isEnabled() == turning.bands.has_value(),
+                         qPrintable(where));
+                QVERIFY2(Form1->Button4->accessibleDescription() ==
+                             QString::fromStdString(turning.whyNot),
+                         qPrintable(where));
                 QTest::mouseClick(Form1->Button4, Qt::LeftButton);
-                if (turned) {
-                    QVERIFY2(colours() == *turned, qPrintable(where));
+                if (turning.bands) {
+                    ++turned;
+                    QVERIFY2(colours() == decltype(before)(before.rbegin(), before.rend()),
+                             qPrintable(where));
                     model = rows();
+                    left.clear();
+                    resistor = reading::ResistorOf(colours());
                 }
             }
             QVERIFY2(rows() == model, qPrintable(where));
             QVERIFY2(Form1->isVisible(), qPrintable(where));
             QVERIFY2(boxes.seen.empty(), qPrintable(where));
         }
+        qInfo("%d changes of count carried a resistor, %d did not; %d turned round", carried,
+              notCarried, turned);
     }
 };
 

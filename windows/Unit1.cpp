@@ -240,6 +240,7 @@ void TForm1::MakeMoreBands()
     Connect(ComboBox6, &QComboBox::activated, this, &TForm1::ComboBox6Click);
     Connect(ComboBox7, &QComboBox::activated, this, &TForm1::ComboBox7Click);
     Connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    turningRoundTip_ = Button4->toolTip();
 }
 
 int TForm1::BandCount() const
@@ -285,22 +286,57 @@ std::vector<reading::Colour> TForm1::ChosenColours() const
     return colours;
 }
 
-void TForm1::ChooseRows(const std::vector<std::pair<QComboBox *, int>> &rows)
+std::vector<std::optional<reading::Colour>> TForm1::ChosenBands() const
 {
+    const int count = BandCount();
+    std::vector<std::optional<reading::Colour>> bands;
+    for (const Band &band : Bands()) {
+        const int row = band.list->currentIndex();
+        if (row < 0)
+            bands.emplace_back();
+        else
+            bands.emplace_back(
+                reading::ColoursOf(band.role, count).at(static_cast<std::size_t>(row)));
+    }
+    return bands;
+}
+
+void TForm1::ChooseBands(const std::vector<std::optional<reading::Colour>> &colours,
+                         reading::Chosen chosen)
+{
+    const int count = BandCount();
+    const std::vector<Band> bands = Bands();
     choosingRows_ = true;
-    const auto chosen = qScopeGuard([this] { choosingRows_ = false; });
-    for (const auto &[list, row] : rows)
-        platform::ChooseRow(list, row);
-    if (AllChosen())
-        Button1->setEnabled(true);
+    const auto done = qScopeGuard([this] { choosingRows_ = false; });
+    listsTheValueLeft_.clear();
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const std::optional<int> row = i < colours.size() && colours[i]
+                                           ? reading::RowOf(bands[i].role, *colours[i], count)
+                                           : std::nullopt;
+        if (row) {
+            platform::ChooseRow(bands[i].list, *row);
+        } else {
+            bands[i].list->setCurrentIndex(-1);
+            if (chosen == reading::Chosen::ByValue)
+                listsTheValueLeft_.push_back(bands[i].list);
+        }
+    }
+    bandsChosen_ = chosen;
+    Button1->setEnabled(AllChosen());
     EnableTurningRound();
 }
 
 void TForm1::EnableTurningRound()
 {
-    if (Button4)
-        Button4->setEnabled(BandCount() != 3 && AllChosen() &&
-                            reading::TurnedRound(ChosenColours()));
+    if (!Button4)
+        return;
+    const reading::Turning turning = reading::TurnedRound(ChosenBands());
+    Button4->setEnabled(turning.bands.has_value());
+    // A disabled button's tooltip is out of reach of the keys: a screen reader hears why
+    // from its description.
+    const QString why = QString::fromStdString(turning.whyNot);
+    Button4->setToolTip(why.isEmpty() ? turningRoundTip_ : why);
+    Button4->setAccessibleDescription(why);
 }
 
 void TForm1::DrawBands()
@@ -337,126 +373,131 @@ void TForm1::DrawBands()
 
 void TForm1::ShowBandCount()
 {
-    using reading::Role;
-    const int count = BandCount();
-    if (count != 3 && !ComboBox4)
+    if (BandCount() != 3 && !ComboBox4)
         MakeMoreBands();
     QWidget *const focused = QApplication::focusWidget();
     // What the result group showed was a reading of other bands.
     ClearReading();
-    if (count == 3) {
+    PlaceBands();
+    if (BandCount() != 3)
+        PlaceChartAndResult();
+    OrderTabStops();
+    KeepTheFocusOnTheCount(focused);
+    DrawBands();
+    CarryValueOver();
+}
+
+void TForm1::PlaceBands()
+{
+    using reading::Role;
+    if (BandCount() == 3) {
         PutBack();
         BringBack(ComboBox3);
-        // The compute button is the stop between the first list and the second.
-        setTabOrder(ComboBox1, Button1);
-        setTabOrder(Button1, ComboBox2);
-        setTabOrder(ComboBox2, ComboBox3);
         for (QWidget *control : std::initializer_list<QWidget *>{
                  ComboBox4, ComboBox5, ComboBox6, ComboBox7, Label7, Label8, Label9, Label10,
                  Label11, Edit13, Edit14, Edit15, Button4})
             SetAside(control);
-    } else {
-        SetAside(ComboBox3);
-        const std::vector<Band> bands = Bands();
-        std::vector<QWidget *> shown;
-        std::size_t value = 0, lower = 0;
-        QWidget *previous = ComboBox2;
-        for (std::size_t i = 0; i < bands.size(); ++i) {
-            const Band &band = bands[i];
-            const bool valueBand = band.role == Role::Digit || band.role == Role::Multiplier;
-            const QPoint at = valueBand ? QPoint(ValueLefts[value++], ValueTop)
-                                        : QPoint(LowerLefts[lower++], LowerTop);
-            BringBack(band.list);
-            BringBack(band.caption);
-            Place(band.list, QRect(at, band.list->size()));
-            Place(band.caption, QRect(QPoint(at.x() + CaptionIndent,
-                                             valueBand ? ValueCaptionTop : LowerCaptionTop),
-                                      band.caption->size()));
-            // A list is heard by its caption.
-            band.list->setAccessibleName(band.caption->text().chopped(1));
-            // The lists follow one another in the Tab order, in reading order.
-            if (i >= 2) {
-                setTabOrder(previous, band.list);
-                previous = band.list;
-            }
-            shown.insert(shown.end(), {band.list, band.caption});
-        }
-        // With more bands the compute button follows the last of them, so that the keys
-        // go through the lists in reading order and then read them.
-        setTabOrder(ComboBox1, ComboBox2);
-        setTabOrder(previous, Button1);
-        for (QWidget *control : std::initializer_list<QWidget *>{ComboBox4, ComboBox5, ComboBox6,
-                                                                 ComboBox7, Label7, Label8, Label9})
-            if (std::find(shown.begin(), shown.end(), control) == shown.end())
-                SetAside(control);
-
-        // The chart shows the colours of every list, in the lists' order, gold, silver and
-        // pink below black.
-        const std::pair<reading::Colour, QLineEdit *> swatches[] = {
-            {reading::Colour::Brown, Edit2},   {reading::Colour::Red, Edit5},
-            {reading::Colour::Orange, Edit10}, {reading::Colour::Yellow, Edit3},
-            {reading::Colour::Green, Edit12},  {reading::Colour::Blue, Edit6},
-            {reading::Colour::Violet, Edit9},  {reading::Colour::Grey, Edit4},
-            {reading::Colour::White, Edit8},   {reading::Colour::Black, Edit7},
-            {reading::Colour::Gold, Edit13},   {reading::Colour::Silver, Edit14},
-            {reading::Colour::Pink, Edit15}};
-        for (const auto &[colour, swatch] : swatches) {
-            BringBack(swatch);
-            const int row = reading::RowOf(Role::Multiplier, colour, count).value_or(0);
-            Place(swatch,
-                  QRect(QPoint(swatch->x(), SwatchTop + SwatchPitch * row), swatch->size()));
-        }
-        setTabOrder(Edit12, Edit13);
-        setTabOrder(Edit13, Edit14);
-        setTabOrder(Edit14, Edit15);
-
-        BringBack(Label10);
-        BringBack(Label11);
-        setTabOrder(Edit1, Label10);
-        // 反过来读 stands beside the drawing, the stop after it.
-        BringBack(Button4);
-        setTabOrder(PaintBox1, Button4);
-        Place(GroupBox1, QRect(GroupBox1->pos(), LargeResultGroup));
+        return;
     }
+    SetAside(ComboBox3);
+    std::vector<QWidget *> shown;
+    std::size_t value = 0, lower = 0;
+    for (const Band &band : Bands()) {
+        const bool valueBand = band.role == Role::Digit || band.role == Role::Multiplier;
+        const QPoint at = valueBand ? QPoint(ValueLefts[value++], ValueTop)
+                                    : QPoint(LowerLefts[lower++], LowerTop);
+        BringBack(band.list);
+        BringBack(band.caption);
+        Place(band.list, QRect(at, band.list->size()));
+        Place(band.caption,
+              QRect(QPoint(at.x() + CaptionIndent, valueBand ? ValueCaptionTop : LowerCaptionTop),
+                    band.caption->size()));
+        // A list is heard by its caption.
+        band.list->setAccessibleName(band.caption->text().chopped(1));
+        shown.insert(shown.end(), {band.list, band.caption});
+    }
+    for (QWidget *control : std::initializer_list<QWidget *>{ComboBox4, ComboBox5, ComboBox6,
+                                                             ComboBox7, Label7, Label8, Label9})
+        if (std::find(shown.begin(), shown.end(), control) == shown.end())
+            SetAside(control);
+}
+
+void TForm1::OrderTabStops()
+{
+    if (BandCount() == 3) {
+        // The compute button is the stop between the first list and the second.
+        setTabOrder(ComboBox1, Button1);
+        setTabOrder(Button1, ComboBox2);
+        setTabOrder(ComboBox2, ComboBox3);
+        return;
+    }
+    // With more bands the lists follow one another in reading order and the compute button
+    // follows the last of them, so that the keys go through the lists and then read them.
+    QWidget *previous = ComboBox1;
+    for (const Band &band : Bands()) {
+        if (band.list != ComboBox1)
+            setTabOrder(previous, band.list);
+        previous = band.list;
+    }
+    setTabOrder(previous, Button1);
+    setTabOrder(Edit12, Edit13);
+    setTabOrder(Edit13, Edit14);
+    setTabOrder(Edit14, Edit15);
+    setTabOrder(Edit1, Label10);
+    // 反过来读 is the stop after the drawing.
+    setTabOrder(PaintBox1, Button4);
+}
+
+void TForm1::PlaceChartAndResult()
+{
+    // The chart shows the colours of every list, in the lists' order, gold, silver and pink
+    // below black.
+    const std::pair<reading::Colour, QLineEdit *> swatches[] = {
+        {reading::Colour::Brown, Edit2},   {reading::Colour::Red, Edit5},
+        {reading::Colour::Orange, Edit10}, {reading::Colour::Yellow, Edit3},
+        {reading::Colour::Green, Edit12},  {reading::Colour::Blue, Edit6},
+        {reading::Colour::Violet, Edit9},  {reading::Colour::Grey, Edit4},
+        {reading::Colour::White, Edit8},   {reading::Colour::Black, Edit7},
+        {reading::Colour::Gold, Edit13},   {reading::Colour::Silver, Edit14},
+        {reading::Colour::Pink, Edit15}};
+    for (const auto &[colour, swatch] : swatches) {
+        BringBack(swatch);
+        const int row = reading::RowOf(reading::Role::Multiplier, colour, BandCount()).value_or(0);
+        Place(swatch, QRect(QPoint(swatch->x(), SwatchTop + SwatchPitch * row), swatch->size()));
+    }
+    // The tolerance and the warning beneath the result box, and 反过来读 beside the drawing.
+    BringBack(Label10);
+    BringBack(Label11);
+    BringBack(Button4);
+    Place(GroupBox1, QRect(GroupBox1->pos(), LargeResultGroup));
+}
+
+void TForm1::KeepTheFocusOnTheCount(const QWidget *focused)
+{
     // A control set aside took the focus with it; the choice of count has it now.
     if (focused && focused->window() != this)
         for (QRadioButton *button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
             if (button->isChecked())
                 button->setFocus();
-    Button1->setEnabled(AllChosen());
-    DrawBands();
-    EnableTurningRound();
-    CarryValueOver();
+}
+
+bool TForm1::ShowResistor()
+{
+    const reading::CountBands shown =
+        resistor_ ? reading::BandsOf(*resistor_, BandCount()) : reading::CountBands{};
+    const bool carried = resistor_ && shown.note.empty();
+    ChooseBands(shown.bands, carried ? reading::Chosen::ByValue : reading::Chosen::ByHand);
+    ShowNote(QString::fromStdString(shown.note));
+    return carried;
 }
 
 void TForm1::CarryValueOver()
 {
-    // Only the value itself carries over, never what a count passed on the way showed of
-    // it: the arrow keys choose each count they pass through.
-    readingWaits_ = false;
-    if (!lastValue_)
-        return;
-    const int count = BandCount();
-    const std::optional<std::vector<reading::Colour>> colours =
-        reading::ValueBandsOf(lastValue_->digits, lastValue_->power, count);
-    // A count that cannot show the value leaves the lists as they stand, and the result
-    // box empty, since what it held was a reading of other bands, and says which count can.
-    if (!colours) {
-        ShowNote(QString::fromStdString(
-            reading::NeedsOtherBands(lastValue_->digits, lastValue_->power, count)));
-        return;
-    }
-    const std::vector<Band> bands = Bands();
-    std::vector<std::pair<QComboBox *, int>> rows;
-    for (std::size_t i = 0; i < colours->size(); ++i)
-        rows.emplace_back(bands[i].list,
-                          reading::RowOf(bands[i].role, (*colours)[i], count).value_or(-1));
-    ChooseRows(rows);
-    BandsChosenByValue();
-    if (AllChosen())
+    // Only the resistor itself carries over, never what a count passed on the way showed
+    // of it: the arrow keys choose each count they pass through. A count that cannot show
+    // its value leaves every list empty and says which count can.
+    if (ShowResistor() && AllChosen())
         Button1Click();
-    else
-        readingWaits_ = true;
 }
 
 // A button is toggled off as another is checked: only the checked one lays the window out.
@@ -490,15 +531,6 @@ void TForm1::FormCreate()
     SetBackground(Edit10, Colour::Fixed(qRgb(252, 127, 1)));
 }
 
-void TForm1::BandsChosenByValue()
-{
-    bandsChosen_ = reading::Chosen::ByValue;
-    listsTheValueLeft_.clear();
-    for (const Band &band : Bands())
-        if (band.list->currentIndex() < 0)
-            listsTheValueLeft_.push_back(band.list);
-}
-
 void TForm1::BandChosen(const QComboBox *list)
 {
     // Rows a value chooses in several lists are read once, after the last of them.
@@ -506,9 +538,18 @@ void TForm1::BandChosen(const QComboBox *list)
         return;
     // A band the value left to choose completes its bands; any other choice changes bands
     // the user now reads by hand.
-    if (std::find(listsTheValueLeft_.begin(), listsTheValueLeft_.end(), list) ==
-        listsTheValueLeft_.end())
+    const bool completesTheValue = std::find(listsTheValueLeft_.begin(), listsTheValueLeft_.end(),
+                                             list) != listsTheValueLeft_.end();
+    if (!completesTheValue) {
         bandsChosen_ = reading::Chosen::ByHand;
+        listsTheValueLeft_.clear();
+    }
+    // Bands that are a resistor are the one the window holds; bands changed by hand that
+    // are none yet leave it none.
+    if (std::optional<reading::Resistor> bands = reading::ResistorOf(ChosenBands()))
+        resistor_ = std::move(bands);
+    else if (!completesTheValue || AllChosen())
+        resistor_.reset();
     EnableTurningRound();
     if (!AllChosen())
         return;
@@ -516,21 +557,6 @@ void TForm1::BandChosen(const QComboBox *list)
     // Three bands wait for the compute button, as they always have.
     if (BandCount() != 3)
         ReadMoreBands(true);
-}
-
-void TForm1::RememberChosenValue()
-{
-    Value value;
-    const std::vector<Band> bands = Bands();
-    const std::vector<reading::Colour> colours = ChosenColours();
-    for (std::size_t i = 0; i < bands.size(); ++i) {
-        const std::optional<int> meaning = reading::MeaningIn(bands[i].role, colours[i]);
-        if (bands[i].role == reading::Role::Digit)
-            value.digits += static_cast<char>('0' + meaning.value_or(0));
-        else if (bands[i].role == reading::Role::Multiplier)
-            value.power = meaning.value_or(0);
-    }
-    lastValue_ = value;
 }
 
 void TForm1::ComboBox1Click()
@@ -568,7 +594,6 @@ void TForm1::Button1Click()
         ReadMoreBands(false);
         return;
     }
-    readingWaits_ = false;
     ClearWhatTheReadingSaid();
     const std::string Code1 = ChosenCode(ComboBox1);
     const std::string Code2 = ChosenCode(ComboBox2);
@@ -576,24 +601,17 @@ void TForm1::Button1Click()
     EditResultBox result(Edit1);
     PlatformMessageBox messages;
     reading::ReadResistance(Code1, Code2, Code3, result, messages);
-    if (result.HoldsReading()) {
+    if (result.HoldsReading())
         DescribeResult(Edit1, reading::Conventional(Code1, Code2, Code3));
-        RememberChosenValue();
-    } else {
-        lastValue_.reset();
-    }
 }
 
 void TForm1::ReadMoreBands(bool following)
 {
-    readingWaits_ = false;
     const std::optional<reading::BandReading> reading =
         reading::ReadBands(ChosenColours(), bandsChosen_);
     if (!reading)
         return;
     if (!reading->message.empty()) {
-        // Bands that are no resistor leave no value to carry to another count.
-        lastValue_.reset();
         ClearReading();
         // Stepping through the colours passes such bands on the way: saying so in a box
         // that must be dismissed would stop every step.
@@ -603,7 +621,6 @@ void TForm1::ReadMoreBands(bool following)
             platform::ShowMessage(QString::fromStdString(reading->message));
         return;
     }
-    RememberChosenValue();
     ShowReading(*reading);
 }
 
@@ -657,8 +674,6 @@ void TForm1::ClearWhatTheReadingSaid()
 
 void TForm1::Edit1Edited()
 {
-    // A new value is being typed; the one waiting for its last band is not read over it.
-    readingWaits_ = false;
     // What the user types there is no reading the description would fit, nor the tolerance.
     ClearWhatTheReadingSaid();
 }
@@ -678,27 +693,10 @@ void TForm1::Edit1Return()
         Edit1->setFocus();
         return;
     }
-    // The value bands come first; a tolerance or temperature coefficient typed after the
-    // value chooses its band where the count has one. A value still waiting for a band gives
-    // way to this one.
-    readingWaits_ = false;
-    const int count = static_cast<int>(bands.size());
-    std::vector<std::pair<QComboBox *, int>> rows;
-    for (std::size_t i = 0; i < bands.size(); ++i) {
-        std::optional<reading::Colour> colour;
-        if (i < value.valueBands.size())
-            colour = value.valueBands[i];
-        else if (bands[i].role == reading::Role::Tolerance)
-            colour = value.toleranceBand;
-        else if (bands[i].role == reading::Role::Coefficient)
-            colour = value.coefficientBand;
-        if (colour)
-            rows.emplace_back(bands[i].list,
-                              reading::RowOf(bands[i].role, *colour, count).value_or(-1));
-    }
-    ChooseRows(rows);
-    BandsChosenByValue();
-    lastValue_ = Value{value.digits, value.power};
+    // The value is the resistor now, with a tolerance and temperature coefficient typed
+    // after it: their bands take them where the count has them, and stay empty where not.
+    resistor_ = reading::Resistor{value.digits, value.power, value.tolerance, value.coefficient};
+    ShowResistor();
     // What was typed that these bands cannot show is said once the value is in the lists.
     const auto tellWhatTheBandsLack = [&value, this] {
         if (!value.note.empty()) {
@@ -718,7 +716,6 @@ void TForm1::Edit1Return()
     // Until then the box is emptied: the typed text has gone into the lists, and left
     // there it would stand where the reading stands, as if read, without its tolerance.
     ClearReading();
-    readingWaits_ = true;
     tellWhatTheBandsLack();
     for (const Band &band : bands)
         if (band.list->currentText().isEmpty()) {
@@ -730,18 +727,12 @@ void TForm1::Edit1Return()
 void TForm1::Button4Click()
 {
     const std::optional<std::vector<reading::Colour>> turned =
-        reading::TurnedRound(ChosenColours());
+        reading::TurnedRound(ChosenBands()).bands;
     if (!turned)
         return;
-    const int count = BandCount();
-    const std::vector<Band> bands = Bands();
-    std::vector<std::pair<QComboBox *, int>> rows;
-    for (std::size_t i = 0; i < bands.size(); ++i)
-        rows.emplace_back(bands[i].list,
-                          reading::RowOf(bands[i].role, (*turned)[i], count).value_or(-1));
-    ChooseRows(rows);
     // The user turned the resistor in their hand: these are bands read off it.
-    bandsChosen_ = reading::Chosen::ByHand;
+    ChooseBands({turned->begin(), turned->end()}, reading::Chosen::ByHand);
+    resistor_ = reading::ResistorOf(ChosenBands());
     ReadMoreBands(true);
 }
 

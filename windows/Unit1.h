@@ -13,6 +13,7 @@
 #include "BandReading.h"
 #include "ColourCode.h"
 #include "Form.h"
+#include "Resistor.h"
 #include "ui_Unit1.h"
 #include "ui_Unit1MoreBands.h"
 #include "ui_Unit1MoreBandsChart.h"
@@ -73,6 +74,8 @@ private:
     bool AllChosen() const;
     // The colour chosen in each band's list, in reading order; every list must have a choice.
     std::vector<reading::Colour> ChosenColours() const;
+    // The same, nothing where a list has no choice.
+    std::vector<std::optional<reading::Colour>> ChosenBands() const;
 
     // What every list's choice handler does: a choice in every list of the count enables
     // the compute button; with a tolerance band the reading then follows each change.
@@ -80,9 +83,13 @@ private:
     // What every count's button does once it is checked.
     void CountChosen(const QRadioButton *button);
 
-    // Chooses rows in several lists at once, as a value gives them: the lists' handlers
-    // see the choices, but nothing is read until the last list has its row.
-    void ChooseRows(const std::vector<std::pair<QComboBox *, int>> &rows);
+    // The one way the window itself chooses bands, for a value typed or carried over and for
+    // the bands turned round: every list of the count takes its colour of `colours` (in
+    // reading order) at once, and has none where it has none there. The lists' handlers
+    // see the choices, but nothing is read until the last list has its row; `chosen` says
+    // who the bands are now from.
+    void ChooseBands(const std::vector<std::optional<reading::Colour>> &colours,
+                     reading::Chosen chosen);
     bool choosingRows_ = false;
     // Who chose the bands: the user, band by band, or a value typed or carried over. The
     // backwards warning passes a verdict only on bands the user read off a resistor.
@@ -90,29 +97,30 @@ private:
     // The lists a value left without a choice: choosing in them completes its bands, and a
     // choice in any other list is a band changed by hand.
     std::vector<const QComboBox *> listsTheValueLeft_;
-    // The bands are a value's, typed or carried over: the lists it left are noted.
-    void BandsChosenByValue();
 
-    // The value last read or typed, exactly, as the colour code gives it: digits times ten
-    // to the power. A change of count shows it in the new count's value lists.
-    struct Value
-    {
-        std::string digits;
-        long long power = 0;
-    };
-    std::optional<Value> lastValue_;
-    // A value has taken its colours but a list of the count was still empty: it is read
-    // once the last of them is chosen.
-    bool readingWaits_ = false;
-    void RememberChosenValue();
+    // The resistor the window holds: the value last typed, or the bands' own once the user
+    // has chosen them all and they are one. A change of count shows it, and nothing of
+    // any other, in the new count's lists.
+    std::optional<reading::Resistor> resistor_;
+    // The count's lists show the resistor, as far as the count can, or say which count
+    // does; true where they show its value.
+    bool ShowResistor();
     void CarryValueOver();
 
-    // 反过来读 can be pressed while every list has a choice and the bands read from the
-    // other end are a resistor.
+    // 反过来读 can be pressed where the bands turned round are other bands of a resistor;
+    // where not, its tooltip and description say why.
     void EnableTurningRound();
+    QString turningRoundTip_;
 
-    // What each count's handler does.
+    // What each count's handler does, step by step: the count's lists and captions in
+    // their places; with more bands than three the chart's swatches, the tolerance and
+    // 反过来读; the Tab order through them; the focus kept on the choice of count; the
+    // drawing; and the resistor carried over.
     void ShowBandCount();
+    void PlaceBands();
+    void PlaceChartAndResult();
+    void OrderTabStops();
+    void KeepTheFocusOnTheCount(const QWidget *focused);
     // The drawing shows the count's bands, from their lists.
     void DrawBands();
     void MakeMoreBands();

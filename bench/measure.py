@@ -89,7 +89,8 @@ INTERACTIONS = (("typed-return-3", "a typed value's Return, three bands", "≤ 1
 
 def drive(binary, probe):
     """The launch's median in milliseconds of each interaction the build has, and how many of
-    its inputs brought no repaint within a second."""
+    its inputs brought no repaint before the window fell quiet or left it not quiet a second
+    on."""
     with tempfile.NamedTemporaryFile(mode="r") as out:
         env = dict(os.environ, LD_PRELOAD=probe, BENCH_OUT=out.name)
         subprocess.run(PIN + [binary], env=env, check=True, timeout=300,
@@ -99,7 +100,7 @@ def drive(binary, probe):
     for name, _, _ in INTERACTIONS:
         values = [value for what, value in lines if what == name]
         times = [int(value) / 1e3 for value in values if value.isdigit()]
-        missed[name] = values.count("no-repaint")
+        missed[name] = values.count("no-repaint") + values.count("unsettled")
         if times:
             medians[name] = statistics.median(times)
     return medians, missed
@@ -128,7 +129,7 @@ def interactions(before, after, probe):
         return "%.2f ms" % statistics.median(times) if times else "not there"
 
     print("| interaction (%d rounds, %s repeats each) | before | after | after / before "
-          "| no repaint within 1 s, before / after | target |"
+          "| no repaint, or not quiet in 1 s, before / after | target |"
           % (rounds, os.environ.get("BENCH_REPEATS", "20")))
     print("|---|---|---|---|---|---|")
     for name, what, target in INTERACTIONS:

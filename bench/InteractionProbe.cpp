@@ -103,7 +103,10 @@ public:
         const int slower = RUNNING_ON_VALGRIND ? 50 : 1;
         timeout_.setSingleShot(true);
         timeout_.setInterval(1000 * slower);
-        connect(&timeout_, &QTimer::timeout, this, [this] { Stop("unsettled"); });
+        connect(&timeout_, &QTimer::timeout, this, [this] {
+            Stop("unsettled");
+            WaitQuiet();
+        });
         quiet_.setInterval(RUNNING_ON_VALGRIND ? 50 : 10);
         connect(&quiet_, &QTimer::timeout, this, &Driver::QuietTick);
         // A blinking text cursor repaints the window twice a second of itself, which would
@@ -326,17 +329,18 @@ private:
         if (quietTicks_ < 3)
             return;
         quiet_.stop();
-        if (timing_) {
+        // The window is quiet: the timed input, if any, has brought all it brings.
+        if (timing_)
             Stop(lastRepaint_ < 0 ? std::string("no-repaint") : std::to_string(lastRepaint_));
-            return;
-        }
         Next();
     }
 
     void Next()
     {
-        // The drawing may be made with the first count that shows it.
-        if (!drawing_)
+        // The drawing may be made with the first count that shows it. Its paint is not timed
+        // while instructions are counted, as the timing would be counted with them, and only
+        // in the build that has the drawing.
+        if (!drawing_ && !RUNNING_ON_VALGRIND)
             if ((drawing_ = Control("PaintBox1")))
                 drawing_->installEventFilter(this);
         if (plan_.empty()) {
@@ -374,7 +378,6 @@ private:
         results_.emplace_back(timedName_, result);
         if (std::getenv("BENCH_TRACE"))
             Trace();
-        WaitQuiet();
     }
 
     // What the window shows after each timed input, to see that each changed what it should:

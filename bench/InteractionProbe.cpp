@@ -2,23 +2,35 @@
 // Loaded into the calculator with LD_PRELOAD by the benchmark. Once the calculator's window
 // has first been painted completely, it drives the program through what a user does with
 // it, each interaction repeated (BENCH_REPEATS, 20 by default) and alternated so that every
-// one really changes something, and times each from its input to the window's repaint.
-// It writes one line per sample to the file named by BENCH_OUT, "name microseconds", and
-// ends the program (with BENCH_TRACE set, it also tells on the standard error what the
-// window shows after each); "name absent" where this build has no such control, "name no-repaint"
-// where the window was not repainted within a second. It also times, wherever the drawing
-// of the resistor (PaintBox1) is painted, its paint alone. The program itself carries no
-// benchmark code.
+// one really changes something, and times each from its input to the repaint that shows its
+// result. It writes one line per sample to the file named by BENCH_OUT, "name microseconds",
+// and ends the program (with BENCH_TRACE set, it also tells on the standard error what the
+// window shows after each); "name absent" where this build has no such control, "name
+// no-repaint" where the window fell quiet without a repaint, "name unsettled" where it had
+// not fallen quiet a second after the input. It also times, wherever the drawing of the
+// resistor (PaintBox1) is painted, its paint alone. The program itself carries no benchmark
+// code.
 //
 // The input goes the way a user's does: into the toolkit's queue of window-system events,
 // as the X11 connection puts a key, a button or a wheel turn there, and from there through
 // the application to the focused control or the control under the pointer. The clock starts
-// as the input enters the queue and stops when the top-level window has repainted and flushed
-// its backing store to the window system (what the X server then does with the pixels is not
-// counted): the probe runs the window's own handling of its update request itself and stamps
-// the time after it, counting the paint events that handling sends, so that an update
-// request with nothing to repaint is not taken for the repaint. The paint of the drawing is
-// timed the same way, around its own handling of its paint event.
+// as the input enters the queue and stops at the last repaint of the top-level window flushed
+// to the window system before the program falls quiet (what the X server then does with the
+// pixels is not counted). One input may bring several repaints: a button repaints itself
+// released before its click is handled, and what the click changes is painted after. So the
+// probe stamps the end of every repaint, running the window's own handling of its update
+// request itself and counting the paint events it sends (an update request with nothing to
+// repaint is no repaint), and takes the last stamp once the window has fallen quiet: the
+// input delivered, no window-system event waiting and no update request for three ticks of
+// 10 ms in a row. The paint of the drawing is timed the same way, around its own handling of
+// its paint event.
+//
+// Run under callgrind (valgrind --tool=callgrind --instr-atstart=no), it also counts each
+// sample's instructions over the same span: it starts the count once the driving begins,
+// zeroes it at each timed input and dumps it at the end of each of the repaints that follow,
+// under the name "bench NAME SAMPLE"; a sample's instructions are the sum of its dumps, and
+// what runs after its last repaint is zeroed by the next input. The waits are then longer,
+// as the program runs many times slower there.
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -29,6 +41,15 @@
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define RUNNING_ON_VALGRIND 0
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name) static_cast<void>(name)
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -49,17 +70,23 @@ long long Microseconds()
         .count();
 }
 
-// Counts the paint events a repaint of the window sends its widgets.
+// Counts the paint events a repaint of the window sends its widgets, and when asked to,
+// names the widgets (which costs time and instructions of its own, so only for the trace).
 class PaintCounter : public QObject
 {
 public:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             ++paints;
+            if (naming && !names.contains(watched->objectName()))
+                names << watched->objectName();
+        }
         return false;
     }
+    bool naming = false;
     int paints = 0;
+    QStringList names;
 };
 
 class Driver : public QObject
@@ -70,16 +97,24 @@ public:
         const char *repeats = std::getenv("BENCH_REPEATS");
         repeats_ = repeats ? std::max(1, std::atoi(repeats)) : 20;
         window_->installEventFilter(this);
+        counter_.naming = std::getenv("BENCH_TRACE") != nullptr;
+        // Under valgrind the program runs some fifty times slower than the clock the waits
+        // go by.
+        const int slower = RUNNING_ON_VALGRIND ? 50 : 1;
         timeout_.setSingleShot(true);
-        timeout_.setInterval(1000);
-        connect(&timeout_, &QTimer::timeout, this, [this] { Stop(-1); });
-        quiet_.setInterval(10);
+        timeout_.setInterval(1000 * slower);
+        connect(&timeout_, &QTimer::timeout, this, [this] {
+            Stop("unsettled");
+            WaitQuiet();
+        });
+        quiet_.setInterval(RUNNING_ON_VALGRIND ? 50 : 10);
         connect(&quiet_, &QTimer::timeout, this, &Driver::QuietTick);
         // A blinking text cursor repaints the window twice a second of itself, which would
         // pass for the repaint of an input that brought none, and fall into the quiet waits.
         QGuiApplication::styleHints()->setCursorFlashTime(0);
         Plan();
         window_->activateWindow();
+        CALLGRIND_START_INSTRUMENTATION;
         WaitQuiet();
     }
 
@@ -90,11 +125,18 @@ public:
             if (!timing_)
                 return false;
             counter_.paints = 0;
+            counter_.names.clear();
             qApp->installEventFilter(&counter_);
             watched->event(event);
             qApp->removeEventFilter(&counter_);
-            if (counter_.paints > 0)
-                Stop(Microseconds() - started_);
+            if (counter_.paints > 0) {
+                lastRepaint_ = Microseconds() - started_;
+                CALLGRIND_DUMP_STATS_AT(dumpName_.c_str());
+                if (counter_.naming) {
+                    const QString painted = counter_.names.join(QLatin1Char(' '));
+                    repaints_ << QStringLiteral("%1 (%2)").arg(lastRepaint_).arg(painted);
+                }
+            }
             return true;
         }
         if (watched == drawing_ && event->type() == QEvent::Paint) {
@@ -270,8 +312,9 @@ private:
             TimedKey(i, "drawing-key-5", n % 2 ? Qt::Key_Down : Qt::Key_Up);
     }
 
-    // Runs the next step once the window has settled after the last: no update request for
-    // three ticks of the quiet timer in a row.
+    // Runs the next step once the window has settled after the last, and ends a timed one
+    // there: no window-system event waiting to be delivered, as the input is until the event
+    // loop takes it, and no update request, for three ticks of the quiet timer in a row.
     void WaitQuiet()
     {
         quietTicks_ = 0;
@@ -280,18 +323,24 @@ private:
     }
     void QuietTick()
     {
-        quietTicks_ = sawUpdate_ ? 0 : quietTicks_ + 1;
+        const bool busy = sawUpdate_ || QWindowSystemInterface::windowSystemEventsQueued() > 0;
+        quietTicks_ = busy ? 0 : quietTicks_ + 1;
         sawUpdate_ = false;
         if (quietTicks_ < 3)
             return;
         quiet_.stop();
+        // The window is quiet: the timed input, if any, has brought all it brings.
+        if (timing_)
+            Stop(lastRepaint_ < 0 ? std::string("no-repaint") : std::to_string(lastRepaint_));
         Next();
     }
 
     void Next()
     {
-        // The drawing may be made with the first count that shows it.
-        if (!drawing_)
+        // The drawing may be made with the first count that shows it. Its paint is not timed
+        // while instructions are counted, as the timing would be counted with them, and only
+        // in the build that has the drawing.
+        if (!drawing_ && !RUNNING_ON_VALGRIND)
             if ((drawing_ = Control("PaintBox1")))
                 drawing_->installEventFilter(this);
         if (plan_.empty()) {
@@ -306,29 +355,34 @@ private:
             return;
         }
         timedName_ = step.timed;
+        dumpName_ = "bench " + timedName_ + " " + std::to_string(samples_++);
         timing_ = true;
+        lastRepaint_ = -1;
+        repaints_.clear();
         timeout_.start();
+        CALLGRIND_ZERO_STATS;
         started_ = Microseconds();
         step.act();
+        WaitQuiet();
     }
 
-    // The repaint the timed input brought, after the given microseconds, or none (-1).
-    void Stop(long long microseconds)
+    // Ends the timed input with what it brought: the microseconds to its last repaint, or
+    // why there is no such time.
+    void Stop(const std::string &result)
     {
         if (!timing_)
             return;
         timing_ = false;
         timeout_.stop();
-        results_.emplace_back(timedName_,
-                              microseconds < 0 ? "no-repaint" : std::to_string(microseconds));
+        quiet_.stop();
+        results_.emplace_back(timedName_, result);
         if (std::getenv("BENCH_TRACE"))
             Trace();
-        // Whatever the repaint left to do in this turn of the event loop is done first.
-        QTimer::singleShot(0, this, &Driver::WaitQuiet);
     }
 
     // What the window shows after each timed input, to see that each changed what it should:
-    // the result box, the lists of the bands and the control with the focus.
+    // the result box, the lists of the bands and the control with the focus; and when, in
+    // microseconds after the input, each of its repaints ended.
     void Trace() const
     {
         QStringList lists;
@@ -337,11 +391,12 @@ private:
             if (auto *list = window_->findChild<QComboBox *>(name); list && list->isVisible())
                 lists << list->currentText();
         const QWidget *focused = window_->focusWidget();
-        std::fprintf(stderr, "%s %s | %s | %s | focus %s\n", results_.back().first.c_str(),
-                     results_.back().second.c_str(),
+        std::fprintf(stderr, "%s %s | %s | %s | focus %s | repaints %s\n",
+                     results_.back().first.c_str(), results_.back().second.c_str(),
                      qUtf8Printable(static_cast<QLineEdit *>(Control("Edit1"))->text()),
                      qUtf8Printable(lists.join(QLatin1Char(' '))),
-                     focused ? qUtf8Printable(focused->objectName()) : "none");
+                     focused ? qUtf8Printable(focused->objectName()) : "none",
+                     qUtf8Printable(repaints_.join(QLatin1Char(' '))));
     }
 
     void Finish()
@@ -367,7 +422,11 @@ private:
     bool sawUpdate_ = false;
     bool timing_ = false;
     std::string timedName_;
+    std::string dumpName_;
+    int samples_ = 0;
     long long started_ = 0;
+    long long lastRepaint_ = -1;
+    QStringList repaints_;
 };
 
 // Waits for the program's first window to be painted completely, then hands it to the

@@ -29,7 +29,13 @@ interactions in every round, the two in a shuffled order; each launch repeats ea
 interaction (BENCH_REPEATS times) and gives the median of its repeats. Prints, per
 interaction, the medians of the launches' medians and the median of the ratios after /
 before within rounds, and the same for the paint of the drawing alone; an interaction only
-one build has shows its median alone."""
+one build has shows its median alone.
+
+With --interaction-instructions BEFORE AFTER PROBE: the same two builds driven the same way
+under callgrind, in shuffled pairs (BENCH_ROUNDS, 3 by default here), each launch giving the
+median of each interaction's instructions from its input to its last repaint over its
+repeats (BENCH_REPEATS, 10 by default here); prints the medians of the launches' medians
+and the median of the ratios after / before within pairs."""
 import os
 import random
 import statistics
@@ -89,7 +95,8 @@ INTERACTIONS = (("typed-return-3", "a typed value's Return, three bands", "≤ 1
 
 def drive(binary, probe):
     """The launch's median in milliseconds of each interaction the build has, and how many of
-    its inputs brought no repaint within a second."""
+    its inputs brought no repaint before the window fell quiet or left it not quiet a second
+    on."""
     with tempfile.NamedTemporaryFile(mode="r") as out:
         env = dict(os.environ, LD_PRELOAD=probe, BENCH_OUT=out.name)
         subprocess.run(PIN + [binary], env=env, check=True, timeout=300,
@@ -99,7 +106,7 @@ def drive(binary, probe):
     for name, _, _ in INTERACTIONS:
         values = [value for what, value in lines if what == name]
         times = [int(value) / 1e3 for value in values if value.isdigit()]
-        missed[name] = values.count("no-repaint")
+        missed[name] = values.count("no-repaint") + values.count("unsettled")
         if times:
             medians[name] = statistics.median(times)
     return medians, missed
@@ -128,7 +135,7 @@ def interactions(before, after, probe):
         return "%.2f ms" % statistics.median(times) if times else "not there"
 
     print("| interaction (%d rounds, %s repeats each) | before | after | after / before "
-          "| no repaint within 1 s, before / after | target |"
+          "| no repaint, or not quiet in 1 s, before / after | target |"
           % (rounds, os.environ.get("BENCH_REPEATS", "20")))
     print("|---|---|---|---|---|---|")
     for name, what, target in INTERACTIONS:
@@ -139,6 +146,82 @@ def interactions(before, after, probe):
               % (what, median("before", name), median("after", name),
                  "%.3f" % statistics.median(ratios) if ratios else "", misses[0], misses[1],
                  target))
+
+
+def count_instructions(binary, probe):
+    """The launch's median instructions of each interaction the build has, from its input to
+    its last repaint, and how many of its inputs brought no repaint or did not settle."""
+    with tempfile.TemporaryDirectory() as folder:
+        out = os.path.join(folder, "samples")
+        env = dict(os.environ, LD_PRELOAD=probe, BENCH_OUT=out)
+        env.setdefault("BENCH_REPEATS", "10")
+        subprocess.run(PIN + ["valgrind", "--tool=callgrind", "--instr-atstart=no",
+                              "--dump-line=no",
+                              "--callgrind-out-file=" + os.path.join(folder, "callgrind.%p"),
+                              binary], env=env, check=True, timeout=1800,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        with open(out) as results:
+            lines = [line.split() for line in results.read().splitlines()]
+        # The probe dumps the count at the end of each repaint after a timed input, naming
+        # the dump "bench NAME SAMPLE"; a sample's instructions are the sum of its dumps.
+        samples = {}
+        for dump in os.listdir(folder):
+            if not dump.startswith("callgrind."):
+                continue
+            label = total = None
+            with open(os.path.join(folder, dump), errors="replace") as text:
+                for line in text:
+                    if line.startswith("desc: Trigger: Client Request: bench "):
+                        label = tuple(line.split()[-2:])
+                    elif line.startswith("summary:"):
+                        total = int(line.split()[1])
+                        break
+            if label and total is not None:
+                samples[label] = samples.get(label, 0) + total
+    medians, missed = {}, {}
+    for name, _, _ in INTERACTIONS:
+        counts = [total for (what, _), total in samples.items() if what == name]
+        values = [value for what, value in lines if what == name]
+        missed[name] = values.count("no-repaint") + values.count("unsettled")
+        if counts:
+            medians[name] = statistics.median(counts)
+    return medians, missed
+
+
+def interaction_instructions(before, after, probe):
+    builds = {"before": before, "after": after}
+    samples = {part: [] for part in builds}
+    for _ in range(int(os.environ.get("BENCH_ROUNDS", "3"))):
+        order = list(builds)
+        random.shuffle(order)
+        for part in order:
+            samples[part].append(count_instructions(builds[part], probe))
+    pairs = list(zip((m for m, _ in samples["before"]), (m for m, _ in samples["after"])))
+    if os.environ.get("BENCH_VERBOSE"):
+        for ours, theirs in pairs:
+            print("  ".join("%s %s/%s" % (name, "%.3f" % (ours[name] / 1e6) if name in ours
+                                          else "-",
+                                          "%.3f" % (theirs[name] / 1e6) if name in theirs
+                                          else "-")
+                            for name, _, _ in INTERACTIONS))
+
+    def median(part, name):
+        counts = [medians[name] for medians, _ in samples[part] if name in medians]
+        return "%.3f M" % (statistics.median(counts) / 1e6) if counts else "not there"
+
+    print("| interaction (%d pairs, %s repeats each), instructions from the input to its last "
+          "repaint | before | after | after / before | no repaint, or not quiet, before / after |"
+          % (len(pairs), os.environ.get("BENCH_REPEATS", "10")))
+    print("|---|---|---|---|---|")
+    for name, what, _ in INTERACTIONS:
+        if name == "PaintBox1-paint":
+            continue
+        ratios = [theirs[name] / ours[name] for ours, theirs in pairs
+                  if name in ours and name in theirs]
+        misses = [sum(missed[name] for _, missed in samples[part]) for part in builds]
+        print("| %s | %s | %s | %s | %d / %d |"
+              % (what, median("before", name), median("after", name),
+                 "%.3f" % statistics.median(ratios) if ratios else "", misses[0], misses[1]))
 
 
 def cpu_seconds(pid):
@@ -236,6 +319,8 @@ if sys.argv[1] == "--wayland-probe":
     wayland_probe(*sys.argv[2:4])
 elif sys.argv[1] == "--interactions":
     interactions(*sys.argv[2:5])
+elif sys.argv[1] == "--interaction-instructions":
+    interaction_instructions(*sys.argv[2:5])
 elif sys.argv[1] == "--wayland-frames":
     wayland_frames(*sys.argv[2:4])
 else:

@@ -207,8 +207,10 @@ DrawingGeometry Geometry(const std::vector<reading::Role> &roles, QSize deviceSi
     return geometry;
 }
 
-// What a screen reader hears of a band: its caption, and as its value the colour chosen
-// with its meaning, "篮色 6", or "未选".
+// What a screen reader hears of a band: its caption with the colour chosen and its meaning,
+// "第二色环 篮色 6", or "第二色环 未选", the same as its value, and after a change of it on
+// the drawing the reading that change gave, as its description. Space or Return on it
+// opens its colours, as a button with a pop-up does.
 class ResistorBandAccessible : public QAccessibleInterface
 {
 public:
@@ -236,10 +238,14 @@ public:
     {
         if (!isValid())
             return {};
+        // The name carries the colour: a screen reader says a button's name and role,
+        // never a value it does not look for.
         if (kind == QAccessible::Name)
-            return drawing_->bands_[band_].name;
+            return drawing_->bands_[band_].name + QLatin1Char(' ') + drawing_->ColourText(band_);
         if (kind == QAccessible::Value)
             return drawing_->ColourText(band_);
+        if (kind == QAccessible::Description && band_ == drawing_->readingBand_)
+            return drawing_->reading_;
         return {};
     }
     void setText(QAccessible::Text, const QString &) override {}
@@ -252,7 +258,9 @@ public:
         return QRect(drawing_->mapToGlobal(QPoint(band.left(), 0)),
                      QSize(band.width(), drawing_->height()));
     }
-    QAccessible::Role role() const override { return QAccessible::ComboBox; }
+    // Not a combo box: a screen reader looks for a combo box's choice in a list of items
+    // inside it, which the band has not, and says no colour at all.
+    QAccessible::Role role() const override { return QAccessible::PushButton; }
     QAccessible::State state() const override
     {
         QAccessible::State state;
@@ -321,6 +329,15 @@ public:
         if (!drawing()->hasFocus())
             return nullptr;
         return child(drawing()->keyBand_);
+    }
+    // The band's next interface is a new one, with an id of its own.
+    void Renew(int index)
+    {
+        if (index < 0 || static_cast<std::size_t>(index) >= children_.size() || !children_[index])
+            return;
+        if (QAccessible::accessibleInterface(children_[index]))
+            QAccessible::deleteAccessibleInterface(children_[index]);
+        children_[index] = 0;
     }
 
 private:
@@ -653,6 +670,7 @@ void ResistorDrawing::PointAt(int band)
     if (band == keyBand_)
         return;
     keyBand_ = band;
+    readingBand_ = -1;
     update();
     if (hasFocus())
         TellFocusedBand();
@@ -662,11 +680,20 @@ void ResistorDrawing::ListChanged(int band)
 {
     update();
     Describe();
-    if (band == keyBand_ && hasFocus()) {
-        QAccessibleValueChangeEvent changed(this, ColourText(band));
-        changed.setChild(band);
-        QAccessible::updateAccessibility(&changed);
+    // Told once the window has read the bands anew, a turn of the event loop later, so that
+    // the band is heard with the reading it gave.
+    if (band == keyBand_ && hasFocus() && !changeToTell_) {
+        changeToTell_ = true;
+        QTimer::singleShot(0, this, [this] { TellChangedBand(); });
     }
+}
+
+void ResistorDrawing::SetReading(const QString &reading)
+{
+    reading_ = reading;
+    // A reading that no change on the drawing gave is no band's.
+    if (!changeToTell_)
+        readingBand_ = -1;
 }
 
 void ResistorDrawing::Describe()
@@ -690,4 +717,21 @@ void ResistorDrawing::TellFocusedBand()
     QAccessibleEvent focus(this, QAccessible::Focus);
     focus.setChild(keyBand_);
     QAccessible::updateAccessibility(&focus);
+}
+
+void ResistorDrawing::TellChangedBand()
+{
+    changeToTell_ = false;
+    if (!hasFocus() || static_cast<std::size_t>(keyBand_) >= bands_.size() ||
+        !QAccessible::isActive())
+        return;
+    readingBand_ = keyBand_;
+    // Qt's bridge to the desktop (up to Qt 6.7) tells of a changed name or description
+    // without the new text, and screen readers then say nothing. The band as it is now, a
+    // new accessible object taking the focus, is heard whole: its name with the new colour,
+    // and the reading.
+    if (auto *drawing =
+            static_cast<ResistorDrawingAccessible *>(QAccessible::queryAccessibleInterface(this)))
+        drawing->Renew(keyBand_);
+    TellFocusedBand();
 }

@@ -622,6 +622,8 @@ void TForm1::ShowReading(const reading::BandReading &reading)
                                         reversed);
         platform::Announce(Edit1, reversed);
     }
+    const QString heard = tolerance.isEmpty() ? Edit1->accessibleDescription() : tolerance;
+    PaintBox1->SetReading(reversed.isEmpty() ? heard : heard + QStringLiteral("；") + reversed);
 }
 
 void TForm1::ClearReading()
@@ -641,12 +643,14 @@ void TForm1::ShowNote(const QString &note)
         Label10->setAccessibleDescription(note);
     }
     Edit1->setAccessibleDescription(note);
+    PaintBox1->SetReading(note);
 }
 
 void TForm1::ClearWhatTheReadingSaid()
 {
     DescribeResult(Edit1, {});
     Edit1->setPlaceholderText({});
+    PaintBox1->SetReading({});
     if (Label10) {
         Label10->clear();
         Label10->setAccessibleDescription({});

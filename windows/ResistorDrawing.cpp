@@ -593,8 +593,13 @@ void ResistorDrawing::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
     update();
-    // After the toolkit has told of the drawing's focus: then of the band under the keys.
-    QTimer::singleShot(0, this, [this] { TellFocusedBand(); });
+    // After the toolkit has told of the drawing's focus: then of the band under the keys,
+    // unless a change of it is about to be told (a choice in its colours brings the focus
+    // back), which tells of it anyway.
+    QTimer::singleShot(0, this, [this] {
+        if (!changeToTell_)
+            TellFocusedBand();
+    });
 }
 
 void ResistorDrawing::focusOutEvent(QFocusEvent *event)

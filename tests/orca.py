@@ -8,6 +8,7 @@ keys and reads each utterance as Orca logs it ("SPEECH OUTPUT: '…'"). With
 `--listen KEY…` it only presses the keys and prints what was said, to see how Orca hears
 a change.
 """
+import collections
 import os
 import queue
 import re
@@ -51,10 +52,14 @@ arrived = threading.Condition()
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\{.*| voice=.*|\s*)$")
 
 
+lately = collections.deque(maxlen=60)  # Orca's last lines, to show when it fails
+
+
 def read_speech(stream):
     log = open(os.environ["ORCA_LOG"], "w") if os.environ.get("ORCA_LOG") else None
     for raw in stream:
         line = raw.decode("utf-8", "replace")
+        lately.append(line.rstrip())
         if log:
             log.write(line)
             log.flush()
@@ -128,12 +133,18 @@ try:
     reader = start(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                    stdin=subprocess.DEVNULL)
     threading.Thread(target=read_speech, args=(reader.stdout,), daemon=True).start()
-    check(wait_said(lambda t: "Screen reader on" in t, 0, 30) is not None,
-          "Orca starts and says it is on")
+    on = wait_said(lambda t: "Screen reader on" in t, 0, 30) is not None
+    check(on, "Orca starts and says it is on")
+    if not on:
+        print("Orca's last lines:\n  " + "\n  ".join(lately), flush=True)
+        sys.exit(1)
 
     calculator = start([program], env=dict(environment, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
     heard = wait_said(lambda t: "第一色环" in t, 0, 30)
     check(heard is not None, "the window opens on the first list: %r" % heard)
+    if heard is None:
+        print("Orca's last lines:\n  " + "\n  ".join(lately), flush=True)
+        sys.exit(1)
 
     if listen:
         for step in sys.argv[3:]:

@@ -36,7 +36,9 @@ std::vector<Told> told;
 
 void Record(QAccessibleEvent *event)
 {
-    QAccessibleInterface *interface = event->accessibleInterface();
+    // An object being destroyed can no longer say anything of itself.
+    QAccessibleInterface *interface =
+        event->type() == QAccessible::ObjectDestroyed ? nullptr : event->accessibleInterface();
     told.push_back({event->type(), event->object(), event->child(),
                     interface ? QAccessible::uniqueId(interface) : 0,
                     interface ? interface->text(QAccessible::Name) : QString(),
@@ -189,7 +191,7 @@ private slots:
             QTRY_VERIFY(!QApplication::activePopupWidget());
         }
         QTRY_VERIFY(!BandFocus().empty());
-        const Told &after = BandFocus().back();
+        const Told after = BandFocus().back();
         QCOMPARE(after.child, 0);
         QCOMPARE(after.name, name);
         QVERIFY(after.focused);
@@ -229,7 +231,7 @@ private slots:
         const std::size_t from = told.size();
         QTest::keyClick(Form1->PaintBox1, Qt::Key_Down); // brown ±1 %
         QTRY_VERIFY(!BandFocus(from).empty());
-        const Told &changed = BandFocus(from).back();
+        const Told changed = BandFocus(from).back();
         QCOMPARE(changed.name, "第五色环 棕色 ±1" + Nbsp + "%");
         QVERIFY2(changed.description.startsWith("10" + Nbsp + "kΩ ±1" + Nbsp + "%（9.9" + Nbsp +
                                                 "kΩ～10.1" + Nbsp + "kΩ）"),

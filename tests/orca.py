@@ -48,8 +48,9 @@ environment = dict(
 
 said = []  # every utterance so far, in order
 arrived = threading.Condition()
-# The utterance, then what Orca adds about the voice: "{'established': False}", " voice=…".
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\{.*| voice=.*|\s*)$")
+# The utterance, then what Orca adds about the voice: "{'established': False}" (with a space
+# before it from Orca 48 on), " voice=…".
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\s*\{.*|\s+voice=.*|\s*)$")
 
 
 lately = collections.deque(maxlen=60)  # Orca's last lines, to show when it fails
@@ -128,8 +129,10 @@ try:
     # process name), so where it can it runs in a process namespace of its own.
     orca = "orca --replace -u %s --debug-file /dev/stdout" % os.path.join(work, "orca")
     command = ["script", "-qfec", orca, "/dev/null"]
-    if os.geteuid() == 0 and shutil.which("unshare"):
-        command = ["unshare", "--pid", "--fork", "--mount-proc"] + command
+    private = ["unshare", "--pid", "--fork", "--mount-proc"]
+    if os.geteuid() == 0 and shutil.which("unshare") and subprocess.run(
+            private + ["true"], stderr=subprocess.DEVNULL).returncode == 0:
+        command = private + command
     reader = start(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                    stdin=subprocess.DEVNULL)
     threading.Thread(target=read_speech, args=(reader.stdout,), daemon=True).start()
@@ -195,6 +198,9 @@ try:
         check(said.index(reading, start_at) == band + 1,
               "the reading is heard as part of what the band says: %r" % since(start_at))
     check_heard("Home", "Home", "第一色环", "棕色 1")
+    # The drawing's own description, its whole row of colours, is not said over the band.
+    rows = [t for t in since(start_at) if "、" in t]
+    check(not rows, "no row of colours is said after a change on the drawing: %r" % rows)
     check_heard("End", "End", "第五色环", "棕色 ±1")
     check_heard("Left", "Left", "第四色环", "红色 ×100")
     check_heard("Up", "Up", "第四色环", "棕色 ×10")

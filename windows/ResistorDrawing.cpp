@@ -241,7 +241,9 @@ public:
         // The name carries the colour: a screen reader says a button's name and role,
         // never a value it does not look for.
         if (kind == QAccessible::Name)
-            return drawing_->bands_[band_].name + QLatin1Char(' ') + drawing_->ColourText(band_);
+            return retired_ ? toldName_
+                            : drawing_->bands_[band_].name + QLatin1Char(' ') +
+                                  drawing_->ColourText(band_);
         if (kind == QAccessible::Value)
             return drawing_->ColourText(band_);
         if (kind == QAccessible::Description && band_ == drawing_->readingBand_)
@@ -267,16 +269,24 @@ public:
         if (!isValid())
             return state;
         state.focusable = true;
-        state.focused = drawing_->hasFocus() && drawing_->keyBand_ == band_;
+        state.focused = !retired_ && drawing_->hasFocus() && drawing_->keyBand_ == band_;
         state.hasPopup = true;
         state.readOnly = true;
         state.invisible = !drawing_->isVisible();
         return state;
     }
 
+    // Told of to a screen reader: what it was told stays the name of this interface once a
+    // newer one of the same band has replaced it, since a screen reader takes a focus that
+    // moves to an object named as the one it leaves for no move.
+    void Told() { toldName_ = text(QAccessible::Name); }
+    void Retire() { retired_ = true; }
+
 private:
     QPointer<ResistorDrawing> drawing_;
     int band_;
+    bool retired_ = false;
+    QString toldName_;
 };
 
 // The drawing as a screen reader sees it: by its name, its bands in order as its
@@ -290,9 +300,10 @@ public:
     }
     ~ResistorDrawingAccessible() override
     {
-        for (const QAccessible::Id id : children_)
-            if (id && QAccessible::accessibleInterface(id))
-                QAccessible::deleteAccessibleInterface(id);
+        for (const auto *ids : {&children_, &retired_})
+            for (const QAccessible::Id id : *ids)
+                if (id && QAccessible::accessibleInterface(id))
+                    QAccessible::deleteAccessibleInterface(id);
     }
 
     ResistorDrawing *drawing() const { return static_cast<ResistorDrawing *>(widget()); }
@@ -330,18 +341,26 @@ public:
             return nullptr;
         return child(drawing()->keyBand_);
     }
-    // The band's next interface is a new one, with an id of its own.
+    // The band's next interface is a new one, with an id of its own. The one it replaces
+    // answers, unfocused, until the band is renewed again, since a screen reader still
+    // asks the object it leaves how it stands.
     void Renew(int index)
     {
         if (index < 0 || static_cast<std::size_t>(index) >= children_.size() || !children_[index])
             return;
-        if (QAccessible::accessibleInterface(children_[index]))
-            QAccessible::deleteAccessibleInterface(children_[index]);
+        retired_.resize(children_.size(), 0);
+        if (retired_[index] && QAccessible::accessibleInterface(retired_[index]))
+            QAccessible::deleteAccessibleInterface(retired_[index]);
+        retired_[index] = children_[index];
+        if (auto *band = static_cast<ResistorBandAccessible *>(
+                QAccessible::accessibleInterface(retired_[index])))
+            band->Retire();
         children_[index] = 0;
     }
 
 private:
     mutable std::vector<QAccessible::Id> children_;
+    std::vector<QAccessible::Id> retired_;
 };
 
 namespace {
@@ -606,6 +625,7 @@ void ResistorDrawing::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
     update();
+    Describe();
 }
 
 bool ResistorDrawing::event(QEvent *event)
@@ -697,12 +717,22 @@ void ResistorDrawing::SetReading(const QString &reading)
 {
     reading_ = reading;
     // A reading that no change on the drawing gave is no band's.
-    if (!changeToTell_)
+    // The band's description goes with it; the band is a new object then, since Orca 48
+    // keeps what it last heard of an object's description past the change.
+    if (!changeToTell_ && readingBand_ >= 0) {
+        if (auto *drawing = static_cast<ResistorDrawingAccessible *>(
+                QAccessible::isActive() ? QAccessible::queryAccessibleInterface(this) : nullptr))
+            drawing->Renew(readingBand_);
         readingBand_ = -1;
+    }
 }
 
 void ResistorDrawing::Describe()
 {
+    // While the keys are on the drawing its bands say their colours; the whole row said
+    // again after each change would bury them. It is brought up to date on leaving.
+    if (hasFocus())
+        return;
     QStringList colours;
     for (std::size_t i = 0; i < bands_.size(); ++i) {
         const int row = ChosenRow(static_cast<int>(i));
@@ -721,6 +751,8 @@ void ResistorDrawing::TellFocusedBand()
         return;
     QAccessibleEvent focus(this, QAccessible::Focus);
     focus.setChild(keyBand_);
+    if (auto *band = static_cast<ResistorBandAccessible *>(focus.accessibleInterface()))
+        band->Told();
     QAccessible::updateAccessibility(&focus);
 }
 

@@ -617,13 +617,16 @@ void TForm1::ShowReading(const reading::BandReading &reading)
     Label10->setAccessibleDescription(tolerance);
     const QString reversed = QString::fromStdString(reading.reversed);
     Label11->setText(reversed);
-    if (!reversed.isEmpty()) {
+    if (!reversed.isEmpty())
         Edit1->setAccessibleDescription(Edit1->accessibleDescription() + QStringLiteral("；") +
                                         reversed);
-        platform::Announce(Edit1, reversed);
-    }
+    // The reading is heard once after the change that gave it, however many lists changed:
+    // with the drawing's band when the change was made there, announced otherwise.
     const QString heard = tolerance.isEmpty() ? Edit1->accessibleDescription() : tolerance;
-    PaintBox1->SetReading(reversed.isEmpty() ? heard : heard + QStringLiteral("；") + reversed);
+    const QString said = reversed.isEmpty() ? heard : heard + QStringLiteral("；") + reversed;
+    PaintBox1->SetReading(said);
+    if (!PaintBox1->hasFocus())
+        platform::Announce(Edit1, said);
 }
 
 void TForm1::ClearReading()

@@ -235,6 +235,10 @@ try:
     heard = wait_said(lambda t: "红色" in t, start_at, 10 if qt >= (6, 8) else 3)
     if qt >= (6, 8):
         check(heard is not None, "Down in a list says its new colour: %r" % since(start_at))
+        # Once: the next key's utterance bounds what this one said.
+        check_heard("Tab", "Tab to the second list", "第二色环")
+        colours = [t for t in since(start_at) if "红色" in t and "第二色环" not in t]
+        check(len(colours) == 1, "the new colour is said once: %r" % since(start_at))
     else:
         print("note Down in a list on Qt %d.%d: %r" % (qt + (since(start_at),)), flush=True)
 finally:

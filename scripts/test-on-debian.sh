@@ -130,4 +130,6 @@ timeout --kill-after=30 "$time_limit" \
 [ $status -eq 97 ] && step_failed "$root/tmp/packages.log"
 [ $status -eq 124 ] && echo "== Debian $release: stopped at the time limit of $time_limit s"
 [ $status -eq 0 ] || exit $status
-echo "== Debian $release: ${ONLY_TESTS:+the tests matching $ONLY_TESTS}${ONLY_TESTS:-the whole suite} passed, in $SECONDS s all told"
+what="the whole suite"
+[ -z "${ONLY_TESTS:-}" ] || what="the tests matching $ONLY_TESTS"
+echo "== Debian $release: $what passed, in $SECONDS s all told"

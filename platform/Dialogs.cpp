@@ -8,8 +8,11 @@
 #include <QApplication>
 #include <QBasicTimer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringList>
+#include <QTimer>
 #include <QWindow>
 
 namespace platform {
@@ -152,8 +155,22 @@ void ShowError(const QString &text)
 void Announce(QWidget *control, const QString &text)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent announcement(control, text);
-    QAccessible::updateAccessibility(&announcement);
+    static QPointer<QWidget> of;
+    static QStringList pending;
+    if (text.isEmpty() || !control)
+        return;
+    if (pending.isEmpty()) {
+        of = control;
+        QTimer::singleShot(0, qApp, [] {
+            const QString said = pending.join(QStringLiteral("；"));
+            pending.clear();
+            if (!of)
+                return;
+            QAccessibleAnnouncementEvent announcement(of, said);
+            QAccessible::updateAccessibility(&announcement);
+        });
+    }
+    pending << text;
 #else
     Q_UNUSED(control);
     Q_UNUSED(text);

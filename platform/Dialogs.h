@@ -19,9 +19,11 @@ void ShowMessage(const QString &text);
 // Chinese characters do, and so do "/", ":", "?" and "@"; "!", ")" and "." itself do not.
 void ShowError(const QString &text);
 
-// Has a screen reader say `text` at once, as news of `control`, where the toolkit can (Qt
-// 6.8 and later); with an older Qt nothing is said, and the control's description has to
-// carry it.
+// Has a screen reader say `text` as news of `control`, where the toolkit can (Qt 6.8 and
+// later); with an older Qt nothing is said, and the control's description has to carry it.
+// What is announced in one turn of the event loop is said once, at the start of the next,
+// in the order given and joined by "；", as news of the first control: a screen reader
+// would otherwise cut each announcement short with the next.
 void Announce(QWidget *control, const QString &text);
 
 } // namespace platform

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "SelectionList.h"
 
+#include "Dialogs.h"
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
@@ -168,6 +170,16 @@ void FillSelectionList(QComboBox *list, const QList<SelectionItem> &items)
     }
     // Adding to an empty list selects the first item; the user has not chosen yet.
     list->setCurrentIndex(-1);
+#if QT_VERSION < QT_VERSION_CHECK(6, 11, 0)
+    // Before Qt 6.11 the toolkit tells a screen reader of a closed list's new choice in a
+    // way Orca does not reliably speak (from 6.11 it does, and saying it here would say it
+    // twice); the list under the keys says its new colour itself. An open list's drop-down
+    // is heard moving on its own, and a list changed from elsewhere is not news.
+    QObject::connect(list, &QComboBox::currentIndexChanged, list, [list](int row) {
+        if (row >= 0 && list->hasFocus() && !list->view()->isVisible())
+            Announce(list, list->itemData(row, Qt::AccessibleTextRole).toString());
+    });
+#endif
     // The box is as high as its font needs, whatever height the layout stored. Its width
     // is the layout's, so the size hint need not measure the items.
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

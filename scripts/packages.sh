@@ -15,8 +15,9 @@ BUILD_PACKAGES=(
 # style and the desktops' ways of saying "dark" (qt6ct, GNOME's through the GTK theme and
 # its settings daemon), a headless Wayland compositor with XWayland and Qt's Wayland
 # plugin, clang with its fuzzer runtime, valgrind, the tools that make and check the
-# Debian package, and the accessibility bus with its Python client. Every name is one
-# that Debian 12 and Debian 13 both have.
+# Debian package, the accessibility bus with its Python client, the Orca screen reader,
+# and Qt's platform interface, through which a test switches on what the toolkit tells a
+# screen reader. Every name is one that Debian 12 and Debian 13 both have.
 TEST_PACKAGES=(
     git clang-format
     xvfb xauth xdotool x11-utils x11-xserver-utils openbox wmctrl
@@ -25,7 +26,8 @@ TEST_PACKAGES=(
     clang libclang-rt-dev
     valgrind
     dpkg-dev file desktop-file-utils appstream lintian
-    dbus at-spi2-core python3-pyatspi
+    dbus at-spi2-core python3-pyatspi orca
+    qt6-base-private-dev
 )
 
 # Installs whatever of the named packages is missing: as root with apt-get, otherwise

@@ -14,7 +14,8 @@
 # whole run has a time limit (TIME_LIMIT, seconds) and the folder goes at the end.
 # The mirror is the one this machine's apt already uses. Where the release's clang-format
 # formats otherwise than Debian 12's, which is the reference, SKIP_FORMAT_CHECK=1 skips
-# that one step.
+# that one step. ONLY_TESTS=REGEX builds there and runs only the tests whose names match
+# (ctest -R), for one check on another release in minutes instead of the whole suite.
 #
 # Exit status: 0 when the suite passed; 75 when the release's archive itself cannot be
 # installed (debootstrap's or apt's solver finds its packages' dependencies unsatisfiable,
@@ -95,7 +96,7 @@ mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
 mount -t tmpfs tmpfs "$root/dev/shm"
 in_root() {
     chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root CI="$CI" \
-        LANG=C.UTF-8 SKIP_FORMAT_CHECK="$SKIP_FORMAT_CHECK" "$@"
+        LANG=C.UTF-8 SKIP_FORMAT_CHECK="$SKIP_FORMAT_CHECK" ONLY_TESTS="$ONLY_TESTS" "$@"
 }
 started=$SECONDS
 echo "== The project's packages"
@@ -108,17 +109,27 @@ started=$SECONDS
 echo "== ./test.sh, in a network of its own"
 export -f in_root
 export root
-unshare --net bash -c 'ip link set lo up && in_root bash -c "cd /root/project && ./test.sh"'
+if [ -n "$ONLY_TESTS" ]; then
+    run='cmake --preset default >/dev/null && cmake --build --preset default >/dev/null &&
+        cd build && ctest -R "$ONLY_TESTS" --output-on-failure'
+else
+    run=./test.sh
+fi
+export run
+unshare --net bash -c 'ip link set lo up && in_root bash -c "cd /root/project && $run"'
 echo "   ran in $((SECONDS - started)) s"
 INSIDE
 )
 status=0
 timeout --kill-after=30 "$time_limit" \
     unshare --mount --propagation private --pid --fork \
-    env CI="${CI:-}" SKIP_FORMAT_CHECK="${SKIP_FORMAT_CHECK:-}" bash -c "$inside" - "$root" ||
+    env CI="${CI:-}" SKIP_FORMAT_CHECK="${SKIP_FORMAT_CHECK:-}" ONLY_TESTS="${ONLY_TESTS:-}" \
+    bash -c "$inside" - "$root" ||
     status=$?
 # 97: installing the project's packages failed; its log is in the system.
 [ $status -eq 97 ] && step_failed "$root/tmp/packages.log"
 [ $status -eq 124 ] && echo "== Debian $release: stopped at the time limit of $time_limit s"
 [ $status -eq 0 ] || exit $status
-echo "== Debian $release: the whole suite passed, in $SECONDS s all told"
+what="the whole suite"
+[ -z "${ONLY_TESTS:-}" ] || what="the tests matching $ONLY_TESTS"
+echo "== Debian $release: $what passed, in $SECONDS s all told"

@@ -39,9 +39,8 @@ def descendants(node):
 
 
 def is_list(node):
-    """A band list: the drawing's bands are heard as lists too, inside the drawing."""
-    return (node.getRole() == pyatspi.ROLE_COMBO_BOX and node.parent is not None
-            and node.parent.name != "电阻图")
+    """A band list."""
+    return node.getRole() == pyatspi.ROLE_COMBO_BOX
 
 
 def find_app():
@@ -110,7 +109,9 @@ try:
           "the lists are named by their captions: %s" % [n.name for n in lists])
     check(all(text_of(n) == "" for n in lists), "nothing is chosen at start")
 
-    buttons = sorted(n.name for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+    # The drawing's bands are buttons too, inside the drawing.
+    buttons = sorted(n.name for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                     and n.parent is not None and n.parent.name != "电阻图")
     check(buttons == sorted(["电阻值", "关于 ' ' '", "关闭"]), "the buttons: %s" % buttons)
 
     edits = [n for n in nodes if n.getRole() == pyatspi.ROLE_TEXT]
@@ -225,8 +226,9 @@ try:
     focused = wait_for(lambda: next(
         (n for n in (drawing or []) if n is not None and n.getState().contains(pyatspi.STATE_FOCUSED)),
         None))
-    check(focused is not None and focused.name == "第二色环",
-          "the band the keys move to is heard by its name: %r" % (focused.name if focused else None))
+    check(focused is not None and focused.name == "第二色环 黑色 0",
+          "the band the keys move to is heard by its name and colour: %r"
+          % (focused.name if focused else None))
     tolerance = wait_for(lambda: next((n for n in descendants(frame) if n.name == "允许偏差"), None))
     check(tolerance is not None and "±1" in tolerance.description,
           "the tolerance is heard by its name and its lines: %r"

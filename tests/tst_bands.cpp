@@ -1228,11 +1228,17 @@ private slots:
                 places.insert(control->objectName(), control->geometry());
         QVERIFY(ChooseBandCount(5));
         QVERIFY(AccessibleTree() != tree);
-        // Each band is heard by its own caption, once as its list and once on the drawing.
+        // Each band is heard by its own caption, once as its list and once, with its
+        // colour, on the drawing.
         QStringList lists = AccessibleTree().filter(
             QRegularExpression(QStringLiteral("^%1 ").arg(int(QAccessible::ComboBox))));
-        QCOMPARE(lists.size(), 10);
+        QCOMPARE(lists.size(), 5);
         QCOMPARE(QSet<QString>(lists.begin(), lists.end()).size(), 5);
+        QCOMPARE(AccessibleTree()
+                     .filter(QRegularExpression(
+                         QStringLiteral("^%1 第.色环 未选$").arg(int(QAccessible::PushButton))))
+                     .size(),
+                 5);
         QVERIFY(ChooseBandCount(3));
         QCOMPARE(AccessibleTree(), tree);
         QSet<QString> shown;

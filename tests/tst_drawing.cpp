@@ -919,7 +919,8 @@ private slots:
         QCOMPARE(drawing->text(QAccessible::Description),
                  QStringLiteral("棕色、未选、黑色、红色、棕色"));
         QCOMPARE(drawing->childCount(), 5);
-        QCOMPARE(drawing->child(0)->text(QAccessible::Name), QStringLiteral("第一色环"));
+        QCOMPARE(drawing->child(0)->text(QAccessible::Name), QStringLiteral("第一色环 棕色 1"));
+        QCOMPARE(drawing->child(3)->text(QAccessible::Name), QStringLiteral("第四色环 红色 ×100"));
         QCOMPARE(drawing->child(3)->text(QAccessible::Value), QStringLiteral("红色 ×100"));
         QCOMPARE(drawing->child(1)->text(QAccessible::Value), QStringLiteral("未选"));
         QVERIFY(window.Focus());

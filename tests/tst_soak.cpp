@@ -326,13 +326,15 @@ private slots:
         int count = 3;
         QAccessibleInterface *const drawing =
             QAccessible::queryAccessibleInterface(Form1->PaintBox1);
-        // The drawing's bands in reading order, each the shown list of its name.
+        // The drawing's bands in reading order, each the shown list of its name, which a
+        // band says before its colour ("第一色环 棕色 1").
         auto lists = [drawing] {
             QList<QComboBox *> shown;
             for (int i = 0; i < drawing->childCount(); ++i)
                 for (QComboBox *list : Form1->findChildren<QComboBox *>())
                     if (list->isVisible() &&
-                        list->accessibleName() == drawing->child(i)->text(QAccessible::Name))
+                        list->accessibleName() ==
+                            drawing->child(i)->text(QAccessible::Name).section(' ', 0, 0))
                         shown << list;
             return shown;
         };
@@ -342,11 +344,12 @@ private slots:
                 chosen << list->currentIndex();
             return chosen;
         };
-        // The colours the drawing says it shows, by their names, nothing where "未选".
-        auto colours = [] {
+        // The colours the drawing's bands say they show, by their names before their
+        // meanings ("棕色 1"), nothing where "未选".
+        auto colours = [drawing] {
             std::vector<std::optional<reading::Colour>> shown;
-            for (const QString &name :
-                 Form1->PaintBox1->accessibleDescription().split(QStringLiteral("、"))) {
+            for (int i = 0; i < drawing->childCount(); ++i) {
+                const QString name = drawing->child(i)->text(QAccessible::Value).section(' ', 0, 0);
                 // The first list of three bands writes blue as it always has.
                 shown.emplace_back(name == QStringLiteral("篮色")
                                        ? std::optional(reading::Colour::Blue)

@@ -208,8 +208,10 @@ DrawingGeometry Geometry(const std::vector<reading::Role> &roles, QSize deviceSi
     return geometry;
 }
 
-// What a screen reader hears of a band: its caption, and as its value the colour chosen
-// with its meaning, "篮色 6", or "未选".
+// What a screen reader hears of a band: its caption with the colour chosen and its meaning,
+// "第二色环 篮色 6", or "第二色环 未选", the same as its value, and after a change of it on
+// the drawing the reading that change gave, as its description. Space or Return on it
+// opens its colours, as a button with a pop-up does.
 class ResistorBandAccessible : public QAccessibleInterface
 {
 public:
@@ -237,10 +239,16 @@ public:
     {
         if (!isValid())
             return {};
+        // The name carries the colour: a screen reader says a button's name and role,
+        // never a value it does not look for.
         if (kind == QAccessible::Name)
-            return drawing_->bands_[band_].name;
+            return retired_ ? toldName_
+                            : drawing_->bands_[band_].name + QLatin1Char(' ') +
+                                  drawing_->ColourText(band_);
         if (kind == QAccessible::Value)
             return drawing_->ColourText(band_);
+        if (kind == QAccessible::Description && band_ == drawing_->readingBand_)
+            return drawing_->reading_;
         return {};
     }
     void setText(QAccessible::Text, const QString &) override {}
@@ -253,23 +261,33 @@ public:
         return QRect(drawing_->mapToGlobal(QPoint(band.left(), 0)),
                      QSize(band.width(), drawing_->height()));
     }
-    QAccessible::Role role() const override { return QAccessible::ComboBox; }
+    // Not a combo box: a screen reader looks for a combo box's choice in a list of items
+    // inside it, which the band has not, and says no colour at all.
+    QAccessible::Role role() const override { return QAccessible::PushButton; }
     QAccessible::State state() const override
     {
         QAccessible::State state;
         if (!isValid())
             return state;
         state.focusable = true;
-        state.focused = drawing_->hasFocus() && drawing_->keyBand_ == band_;
+        state.focused = !retired_ && drawing_->hasFocus() && drawing_->keyBand_ == band_;
         state.hasPopup = true;
         state.readOnly = true;
         state.invisible = !drawing_->isVisible();
         return state;
     }
 
+    // Told of to a screen reader: what it was told stays the name of this interface once a
+    // newer one of the same band has replaced it, since a screen reader takes a focus that
+    // moves to an object named as the one it leaves for no move.
+    void Told() { toldName_ = text(QAccessible::Name); }
+    void Retire() { retired_ = true; }
+
 private:
     QPointer<ResistorDrawing> drawing_;
     int band_;
+    bool retired_ = false;
+    QString toldName_;
 };
 
 // The drawing as a screen reader sees it: by its name, its bands in order as its
@@ -283,9 +301,10 @@ public:
     }
     ~ResistorDrawingAccessible() override
     {
-        for (const QAccessible::Id id : children_)
-            if (id && QAccessible::accessibleInterface(id))
-                QAccessible::deleteAccessibleInterface(id);
+        for (const auto *ids : {&children_, &retired_})
+            for (const QAccessible::Id id : *ids)
+                if (id && QAccessible::accessibleInterface(id))
+                    QAccessible::deleteAccessibleInterface(id);
     }
 
     ResistorDrawing *drawing() const { return static_cast<ResistorDrawing *>(widget()); }
@@ -323,9 +342,26 @@ public:
             return nullptr;
         return child(drawing()->keyBand_);
     }
+    // The band's next interface is a new one, with an id of its own. The one it replaces
+    // answers, unfocused, until the band is renewed again, since a screen reader still
+    // asks the object it leaves how it stands.
+    void Renew(int index)
+    {
+        if (index < 0 || static_cast<std::size_t>(index) >= children_.size() || !children_[index])
+            return;
+        retired_.resize(children_.size(), 0);
+        if (retired_[index] && QAccessible::accessibleInterface(retired_[index]))
+            QAccessible::deleteAccessibleInterface(retired_[index]);
+        retired_[index] = children_[index];
+        if (auto *band = static_cast<ResistorBandAccessible *>(
+                QAccessible::accessibleInterface(retired_[index])))
+            band->Retire();
+        children_[index] = 0;
+    }
 
 private:
     mutable std::vector<QAccessible::Id> children_;
+    std::vector<QAccessible::Id> retired_;
 };
 
 namespace {
@@ -625,14 +661,20 @@ void ResistorDrawing::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
     update();
-    // After the toolkit has told of the drawing's focus: then of the band under the keys.
-    QTimer::singleShot(0, this, [this] { TellFocusedBand(); });
+    // After the toolkit has told of the drawing's focus: then of the band under the keys,
+    // unless a change of it is about to be told (a choice in its colours brings the focus
+    // back), which tells of it anyway.
+    QTimer::singleShot(0, this, [this] {
+        if (!changeToTell_)
+            TellFocusedBand();
+    });
 }
 
 void ResistorDrawing::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
     update();
+    Describe();
 }
 
 bool ResistorDrawing::event(QEvent *event)
@@ -701,6 +743,7 @@ void ResistorDrawing::PointAt(int band)
     if (band == keyBand_)
         return;
     keyBand_ = band;
+    readingBand_ = -1;
     update();
     if (hasFocus())
         TellFocusedBand();
@@ -714,15 +757,34 @@ void ResistorDrawing::ListChanged(int band)
     else
         update();
     Describe();
-    if (band == keyBand_ && hasFocus()) {
-        QAccessibleValueChangeEvent changed(this, ColourText(band));
-        changed.setChild(band);
-        QAccessible::updateAccessibility(&changed);
+    // Told once the window has read the bands anew, a turn of the event loop later, so that
+    // the band is heard with the reading it gave.
+    if (band == keyBand_ && hasFocus() && !changeToTell_) {
+        changeToTell_ = true;
+        QTimer::singleShot(0, this, [this] { TellChangedBand(); });
+    }
+}
+
+void ResistorDrawing::SetReading(const QString &reading)
+{
+    reading_ = reading;
+    // A reading that no change on the drawing gave is no band's.
+    // The band's description goes with it; the band is a new object then, since Orca 48
+    // keeps what it last heard of an object's description past the change.
+    if (!changeToTell_ && readingBand_ >= 0) {
+        if (auto *drawing = static_cast<ResistorDrawingAccessible *>(
+                QAccessible::isActive() ? QAccessible::queryAccessibleInterface(this) : nullptr))
+            drawing->Renew(readingBand_);
+        readingBand_ = -1;
     }
 }
 
 void ResistorDrawing::Describe()
 {
+    // While the keys are on the drawing its bands say their colours; the whole row said
+    // again after each change would bury them. It is brought up to date on leaving.
+    if (hasFocus())
+        return;
     QStringList colours;
     for (std::size_t i = 0; i < bands_.size(); ++i) {
         const int row = ChosenRow(static_cast<int>(i));
@@ -740,5 +802,24 @@ void ResistorDrawing::TellFocusedBand()
         return;
     QAccessibleEvent focus(this, QAccessible::Focus);
     focus.setChild(keyBand_);
+    if (auto *band = static_cast<ResistorBandAccessible *>(focus.accessibleInterface()))
+        band->Told();
     QAccessible::updateAccessibility(&focus);
+}
+
+void ResistorDrawing::TellChangedBand()
+{
+    changeToTell_ = false;
+    if (!hasFocus() || static_cast<std::size_t>(keyBand_) >= bands_.size() ||
+        !QAccessible::isActive())
+        return;
+    readingBand_ = keyBand_;
+    // Qt's bridge to the desktop (up to Qt 6.7) tells of a changed name or description
+    // without the new text, and screen readers then say nothing. The band as it is now, a
+    // new accessible object taking the focus, is heard whole: its name with the new colour,
+    // and the reading.
+    if (auto *drawing =
+            static_cast<ResistorDrawingAccessible *>(QAccessible::queryAccessibleInterface(this)))
+        drawing->Renew(keyBand_);
+    TellFocusedBand();
 }

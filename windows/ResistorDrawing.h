@@ -68,6 +68,9 @@ public:
     // The bands of the chosen count, in reading order; call it on each change of count.
     // The lists must outlive the drawing or the next call.
     void SetBands(std::vector<DrawnBand> bands, Body body);
+    // What the window read from the bands, or why it read nothing; empty for no reading. A
+    // screen reader hears it with the band whose change on the drawing gave it.
+    void SetReading(const QString &reading);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -100,12 +103,18 @@ private:
     void ListChanged(int band);
     void Describe();
     void TellFocusedBand();
+    void TellChangedBand();
 
     std::vector<DrawnBand> bands_;
     Body body_ = Body::CarbonFilm;
     std::vector<QMetaObject::Connection> connections_;
     // What the user is pointing at with the keys, not a choice.
     int keyBand_ = 0;
+    // The band changed under the keys whose change is yet to be told, and the band that is
+    // heard with the reading, -1 for none.
+    bool changeToTell_ = false;
+    int readingBand_ = -1;
+    QString reading_;
     // The wheel's turn not yet stepped, over the band it turned on.
     int wheelBand_ = -1;
     int wheelTurn_ = 0;

@@ -635,11 +635,16 @@ void TForm1::ShowReading(const reading::BandReading &reading)
     Label10->setAccessibleDescription(tolerance);
     const QString reversed = QString::fromStdString(reading.reversed);
     Label11->setText(reversed);
-    if (!reversed.isEmpty()) {
+    if (!reversed.isEmpty())
         Edit1->setAccessibleDescription(Edit1->accessibleDescription() + QStringLiteral("；") +
                                         reversed);
-        platform::Announce(Edit1, reversed);
-    }
+    // The reading is heard once after the change that gave it, however many lists changed:
+    // with the drawing's band when the change was made there, announced otherwise.
+    const QString heard = tolerance.isEmpty() ? Edit1->accessibleDescription() : tolerance;
+    const QString said = reversed.isEmpty() ? heard : heard + QStringLiteral("；") + reversed;
+    PaintBox1->SetReading(said);
+    if (!PaintBox1->hasFocus())
+        platform::Announce(Edit1, said);
 }
 
 void TForm1::ClearReading()
@@ -659,12 +664,14 @@ void TForm1::ShowNote(const QString &note)
         Label10->setAccessibleDescription(note);
     }
     Edit1->setAccessibleDescription(note);
+    PaintBox1->SetReading(note);
 }
 
 void TForm1::ClearWhatTheReadingSaid()
 {
     DescribeResult(Edit1, {});
     Edit1->setPlaceholderText({});
+    PaintBox1->SetReading({});
     if (Label10) {
         Label10->clear();
         Label10->setAccessibleDescription({});

@@ -1,0 +1,274 @@
+// SPDX-License-Identifier: MIT
+// What a screen reader is told of the drawing in the calculator window: which band the
+// keys are on when the drawing takes the focus and when the keys move, each band again
+// after a change with its new colour and the reading, and no band focused while the
+// drawing is not. The events are caught where the desktop's bridge would take them.
+#include "ResistorDrawing.h"
+#include "Unit1.h"
+#include "WindowTestSupport.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+namespace {
+
+const QString Nbsp(QChar(0x00A0));
+
+// An accessibility event as the bridge would see it, with what it would ask of its
+// interface at once.
+struct Told
+{
+    QAccessible::Event type;
+    QObject *object;
+    int child;
+    QAccessible::Id id;
+    QString name;
+    QString description;
+    bool focused;
+};
+
+std::vector<Told> told;
+
+void Record(QAccessibleEvent *event)
+{
+    // An object being destroyed can no longer say anything of itself.
+    QAccessibleInterface *interface =
+        event->type() == QAccessible::ObjectDestroyed ? nullptr : event->accessibleInterface();
+    told.push_back({event->type(), event->object(), event->child(),
+                    interface ? QAccessible::uniqueId(interface) : 0,
+                    interface ? interface->text(QAccessible::Name) : QString(),
+                    interface ? interface->text(QAccessible::Description) : QString(),
+                    interface && interface->state().focused});
+}
+
+// The focus events told of the drawing's bands since `from`.
+std::vector<Told> BandFocus(std::size_t from = 0)
+{
+    std::vector<Told> focus;
+    for (std::size_t i = from; i < told.size(); ++i)
+        if (told[i].type == QAccessible::Focus && told[i].object == Form1->PaintBox1 &&
+            told[i].child >= 0)
+            focus.push_back(told[i]);
+    return focus;
+}
+
+} // namespace
+
+class DrawingHeardTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Windows> windows_;
+
+    QAccessibleInterface *Drawing() const
+    {
+        return QAccessible::queryAccessibleInterface(Form1->PaintBox1);
+    }
+
+    // Five bands, the drawing focused on its first band, nothing told yet.
+    bool FocusedOnFive()
+    {
+        if (!ChooseBandCount(5))
+            return false;
+        Form1->activateWindow();
+        if (!QTest::qWaitForWindowActive(Form1))
+            return false;
+        Form1->PaintBox1->setFocus();
+        QTest::keyClick(Form1->PaintBox1, Qt::Key_Home);
+        QCoreApplication::processEvents();
+        told.clear();
+        return Form1->PaintBox1->hasFocus();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QAccessible::installUpdateHandler(Record);
+        // As the desktop's bridge does once a screen reader listens; until then the toolkit
+        // tells nothing.
+        QPlatformAccessibility *platform =
+            QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(platform);
+        platform->setActive(true);
+        QVERIFY(QAccessible::isActive());
+    }
+    void init()
+    {
+        FailOnDroppedSetUp();
+        told.clear();
+        windows_ = std::make_unique<Windows>();
+    }
+    void cleanup() { windows_.reset(); }
+
+    // Each key that moves between the bands tells of the band it moved to, focused, by
+    // its name with its colour.
+    void keysTellTheBand_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("band");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Right") << QList<int>{Qt::Key_Right} << 1 << "第二色环 未选";
+        QTest::newRow("Right, Left")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Left} << 1 << "第二色环 未选";
+        QTest::newRow("End") << QList<int>{Qt::Key_End} << 4 << "第五色环 未选";
+        QTest::newRow("End, Home") << QList<int>{Qt::Key_End, Qt::Key_Home} << 0 << "第一色环 未选";
+        QTest::newRow("Right, Right, Home")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Home} << 0 << "第一色环 未选";
+        QTest::newRow("a digit, Right")
+            << QList<int>{Qt::Key_4, Qt::Key_Right} << 1 << "第二色环 未选";
+    }
+    void keysTellTheBand()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, band);
+        QFETCH(QString, name);
+        QVERIFY(FocusedOnFive());
+        for (const int key : keys)
+            QTest::keyClick(Form1->PaintBox1, static_cast<Qt::Key>(key));
+        QCoreApplication::processEvents();
+        const std::vector<Told> focus = BandFocus();
+        QVERIFY2(!focus.empty(), "no band was told focused");
+        QCOMPARE(focus.back().child, band);
+        QCOMPARE(focus.back().name, name);
+        QVERIFY(focus.back().focused);
+    }
+
+    // The drawing taking the focus tells of the band under the keys, after the drawing
+    // itself; so does each return to it.
+    void focusTellsTheBand()
+    {
+        QVERIFY(FocusedOnFive());
+        QTest::keyClick(Form1->PaintBox1, Qt::Key_Right);
+        Form1->Edit1->setFocus();
+        QCoreApplication::processEvents();
+        told.clear();
+        Form1->PaintBox1->setFocus();
+        QTRY_VERIFY(!BandFocus().empty());
+        QCOMPARE(BandFocus().back().child, 1);
+        QCOMPARE(BandFocus().back().name, QStringLiteral("第二色环 未选"));
+        QVERIFY(BandFocus().back().focused);
+    }
+
+    // A change of the band under the keys, whichever way the keys made it, tells of the
+    // band again with its new colour: Up, Down, a digit and a choice in its colours all go
+    // through the band's list.
+    void changeTellsTheBand_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<QList<int>>("choiceKeys");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Down from none")
+            << QList<int>{Qt::Key_Down} << false << QList<int>{} << "第一色环 棕色 1";
+        QTest::newRow("a digit") << QList<int>{Qt::Key_7} << false << QList<int>{}
+                                 << "第一色环 紫色 7";
+        QTest::newRow("a digit on the keypad")
+            << QList<int>{Qt::Key_2} << true << QList<int>{} << "第一色环 红色 2";
+        // The band's list drops down on its first colour, brown, where it has none yet.
+        QTest::newRow("a choice in its colours")
+            << QList<int>{Qt::Key_Space} << false << QList<int>{Qt::Key_Down, Qt::Key_Return}
+            << "第一色环 红色 2";
+    }
+    void changeTellsTheBand()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, keypad);
+        QFETCH(QList<int>, choiceKeys);
+        QFETCH(QString, name);
+        QVERIFY(FocusedOnFive());
+        const QAccessible::Id before = QAccessible::uniqueId(Drawing()->child(0));
+        for (const int key : keys)
+            QTest::keyClick(Form1->PaintBox1, static_cast<Qt::Key>(key),
+                            keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        if (!choiceKeys.isEmpty()) {
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            // The keys go where the open colours take them, as a user's do.
+            QWidget *colours = QApplication::activePopupWidget();
+            if (colours->focusWidget())
+                colours = colours->focusWidget();
+            for (const int key : choiceKeys)
+                QTest::keyClick(colours, static_cast<Qt::Key>(key));
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+        }
+        QTRY_VERIFY(!BandFocus().empty());
+        const Told after = BandFocus().back();
+        QCOMPARE(after.child, 0);
+        QCOMPARE(after.name, name);
+        QVERIFY(after.focused);
+        // A new object: a screen reader hears a focus on the object it is on as no news.
+        QVERIFY(after.id != before);
+        QCOMPARE(QAccessible::uniqueId(Drawing()->child(0)), after.id);
+        // One new object for one change: the focus coming back from the colours is told
+        // of the same one.
+        QCoreApplication::processEvents();
+        for (const Told &focus : BandFocus())
+            QCOMPARE(focus.id, after.id);
+    }
+
+    // Up on the first colour, or a digit the band has no colour for, changes nothing and
+    // tells nothing.
+    void noChangeTellsNothing()
+    {
+        QVERIFY(FocusedOnFive());
+        QTest::keyClick(Form1->PaintBox1, Qt::Key_Down); // brown, the first colour
+        QCoreApplication::processEvents();
+        told.clear();
+        QTest::keyClick(Form1->PaintBox1, Qt::Key_Up);
+        QTest::keyClick(Form1->PaintBox1, Qt::Key_1); // brown again
+        QCoreApplication::processEvents();
+        QCOMPARE(BandFocus().size(), std::size_t(0));
+    }
+
+    // The change that completes the bands is told with the reading it gave, as the band's
+    // description; moving on to another band leaves the reading behind.
+    void readingIsHeardWithTheBand()
+    {
+        QVERIFY(FocusedOnFive());
+        for (const int key : {Qt::Key_1, Qt::Key_Right, Qt::Key_0, Qt::Key_Right, Qt::Key_0,
+                              Qt::Key_Right, Qt::Key_2, Qt::Key_Right})
+            QTest::keyClick(Form1->PaintBox1, static_cast<Qt::Key>(key));
+        QCoreApplication::processEvents();
+        const std::size_t from = told.size();
+        QTest::keyClick(Form1->PaintBox1, Qt::Key_Down); // brown ±1 %
+        QTRY_VERIFY(!BandFocus(from).empty());
+        const Told changed = BandFocus(from).back();
+        QCOMPARE(changed.name, "第五色环 棕色 ±1" + Nbsp + "%");
+        QVERIFY2(changed.description.startsWith("10" + Nbsp + "kΩ ±1" + Nbsp + "%（9.9" + Nbsp +
+                                                "kΩ～10.1" + Nbsp + "kΩ）"),
+                 qPrintable(changed.description));
+        QVERIFY2(changed.description.contains("反向读：120" + Nbsp + "Ω ±1" + Nbsp + "%"),
+                 qPrintable(changed.description));
+        QTest::keyClick(Form1->PaintBox1, Qt::Key_Left);
+        QCOMPARE(BandFocus().back().description, QString());
+        QCOMPARE(Drawing()->child(4)->text(QAccessible::Description), QString());
+    }
+
+    // While the focus is elsewhere, no band is focused, and the lists changing together
+    // (a value typed into the result box) tell the drawing's bands nothing.
+    void noBandFocusedWithoutTheFocus()
+    {
+        QVERIFY(FocusedOnFive());
+        QTest::keyClick(Form1->PaintBox1, Qt::Key_Right);
+        QVERIFY(Drawing()->child(1)->state().focused);
+        Form1->Edit1->setFocus();
+        QCoreApplication::processEvents();
+        told.clear();
+        for (int band = 0; band < Drawing()->childCount(); ++band)
+            QVERIFY2(!Drawing()->child(band)->state().focused, qPrintable(QString::number(band)));
+        QCOMPARE(Drawing()->focusChild(), nullptr);
+        Form1->Edit1->selectAll();
+        TypeText(Form1->Edit1, QStringLiteral("4k75 1%"));
+        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(Drawing()->child(1)->text(QAccessible::Name), QStringLiteral("第二色环 紫色 7"));
+        QCOMPARE(BandFocus().size(), std::size_t(0));
+    }
+};
+
+QTEST_MAIN(DrawingHeardTest)
+#include "tst_drawing_heard.moc"

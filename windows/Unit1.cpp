@@ -253,8 +253,12 @@ int TForm1::BandCount() const
 
 std::vector<TForm1::Band> TForm1::Bands() const
 {
+    return Bands(BandCount());
+}
+
+std::vector<TForm1::Band> TForm1::Bands(int count) const
+{
     using reading::Role;
-    const int count = BandCount();
     QLabel *const captions[] = {Label1, Label2, Label3, Label7, Label8, Label9};
     QComboBox *const digits[] = {ComboBox1, ComboBox2, ComboBox4};
     std::vector<Band> bands;
@@ -288,9 +292,13 @@ std::vector<reading::Colour> TForm1::ChosenColours() const
 
 std::vector<std::optional<reading::Colour>> TForm1::ChosenBands() const
 {
-    const int count = BandCount();
+    return ChosenBands(BandCount());
+}
+
+std::vector<std::optional<reading::Colour>> TForm1::ChosenBands(int count) const
+{
     std::vector<std::optional<reading::Colour>> bands;
-    for (const Band &band : Bands()) {
+    for (const Band &band : Bands(count)) {
         const int row = band.list->currentIndex();
         if (row < 0)
             bands.emplace_back();
@@ -481,11 +489,21 @@ void TForm1::KeepTheFocusOnTheCount(const QWidget *focused)
                 button->setFocus();
 }
 
+const std::optional<reading::Resistor> &TForm1::Resistor()
+{
+    if (resistorIsTheBandsOf_) {
+        resistor_ = reading::ResistorOf(ChosenBands(*resistorIsTheBandsOf_));
+        resistorIsTheBandsOf_.reset();
+    }
+    return resistor_;
+}
+
 bool TForm1::ShowResistor()
 {
+    const std::optional<reading::Resistor> resistor = Resistor();
     const reading::CountBands shown =
-        resistor_ ? reading::BandsOf(*resistor_, BandCount()) : reading::CountBands{};
-    const bool carried = resistor_ && shown.note.empty();
+        resistor ? reading::BandsOf(*resistor, BandCount()) : reading::CountBands{};
+    const bool carried = resistor && shown.note.empty();
     ChooseBands(shown.bands, carried ? reading::Chosen::ByValue : reading::Chosen::ByHand);
     ShowNote(QString::fromStdString(shown.note));
     return carried;
@@ -544,14 +562,17 @@ void TForm1::BandChosen(const QComboBox *list)
         bandsChosen_ = reading::Chosen::ByHand;
         listsTheValueLeft_.clear();
     }
-    // Bands that are a resistor are the one the window holds; bands changed by hand that
-    // are none yet leave it none.
-    if (std::optional<reading::Resistor> bands = reading::ResistorOf(ChosenBands()))
-        resistor_ = std::move(bands);
-    else if (!completesTheValue || AllChosen())
+    // Bands all chosen are the resistor the window holds, if they are one; bands changed by
+    // hand that are not all chosen yet leave it none. A value still waiting for a band
+    // stays the resistor until its last band is chosen.
+    const bool allChosen = AllChosen();
+    resistorIsTheBandsOf_.reset();
+    if (allChosen)
+        resistorIsTheBandsOf_ = BandCount();
+    if (!allChosen && !completesTheValue)
         resistor_.reset();
     EnableTurningRound();
-    if (!AllChosen())
+    if (!allChosen)
         return;
     Button1->setEnabled(true);
     // Three bands wait for the compute button, as they always have.
@@ -703,6 +724,7 @@ void TForm1::Edit1Return()
     // The value is the resistor now, with a tolerance and temperature coefficient typed
     // after it: their bands take them where the count has them, and stay empty where not.
     resistor_ = reading::Resistor{value.digits, value.power, value.tolerance, value.coefficient};
+    resistorIsTheBandsOf_.reset();
     ShowResistor();
     // What was typed that these bands cannot show is said once the value is in the lists.
     const auto tellWhatTheBandsLack = [&value, this] {
@@ -739,7 +761,7 @@ void TForm1::Button4Click()
         return;
     // The user turned the resistor in their hand: these are bands read off it.
     ChooseBands({turned->begin(), turned->end()}, reading::Chosen::ByHand);
-    resistor_ = reading::ResistorOf(ChosenBands());
+    resistorIsTheBandsOf_ = BandCount();
     ReadMoreBands(true);
 }
 

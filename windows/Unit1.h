@@ -71,11 +71,14 @@ private:
     // The count chosen, 3 to 6, and its bands in reading order.
     int BandCount() const;
     std::vector<Band> Bands() const;
+    // The bands of `count`, whichever count is chosen.
+    std::vector<Band> Bands(int count) const;
     bool AllChosen() const;
     // The colour chosen in each band's list, in reading order; every list must have a choice.
     std::vector<reading::Colour> ChosenColours() const;
-    // The same, nothing where a list has no choice.
+    // The same, nothing where a list has no choice; of `count`'s bands where given.
     std::vector<std::optional<reading::Colour>> ChosenBands() const;
+    std::vector<std::optional<reading::Colour>> ChosenBands(int count) const;
 
     // What every list's choice handler does: a choice in every list of the count enables
     // the compute button; with a tolerance band the reading then follows each change.
@@ -102,6 +105,11 @@ private:
     // has chosen them all and they are one. A change of count shows it, and nothing of
     // any other, in the new count's lists.
     std::optional<reading::Resistor> resistor_;
+    // The bands chosen by hand are all chosen, in the count given: the resistor is theirs,
+    // if they are one. It is read from them only when a change of count asks for it, not
+    // at every change of a band, which this would make a third dearer with three bands.
+    std::optional<int> resistorIsTheBandsOf_;
+    const std::optional<reading::Resistor> &Resistor();
     // The count's lists show the resistor, as far as the count can, or say which count
     // does; true where they show its value.
     bool ShowResistor();

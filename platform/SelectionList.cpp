@@ -173,8 +173,9 @@ void FillSelectionList(QComboBox *list, const QList<SelectionItem> &items)
 #if QT_VERSION < QT_VERSION_CHECK(6, 11, 0)
     // Before Qt 6.11 the toolkit tells a screen reader of a closed list's new choice in a
     // way Orca does not reliably speak (from 6.11 it does, and saying it here would say it
-    // twice); the list under the keys says its new colour itself. An open list's drop-down
-    // is heard moving on its own, and a list changed from elsewhere is not news.
+    // twice); the list under the keys says its new colour itself, where the toolkit can
+    // announce (Qt 6.8 and later). An open list's drop-down is heard moving on its own,
+    // and a list changed from elsewhere is not news.
     QObject::connect(list, &QComboBox::currentIndexChanged, list, [list](int row) {
         if (row >= 0 && list->hasFocus() && !list->view()->isVisible())
             Announce(list, list->itemData(row, Qt::AccessibleTextRole).toString());

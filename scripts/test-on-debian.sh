@@ -110,7 +110,7 @@ echo "== ./test.sh, in a network of its own"
 export -f in_root
 export root
 if [ -n "$ONLY_TESTS" ]; then
-    run='cmake --preset default >/dev/null && cmake --build --preset default >/dev/null &&
+    run='cmake --preset default >/dev/null && cmake --build --preset default &&
         cd build && ctest -R "$ONLY_TESTS" --output-on-failure'
 else
     run=./test.sh

@@ -878,6 +878,11 @@ private slots:
             << QStringList{"count 5", "type 4.7k 50ppm", "count 6"}
             << QStringList{"黄色", "紫色", "黑色", "棕色", "", Coefficients[1]} << ""
             << "";
+        // The band the value left completes it, and takes nothing else of it away.
+        QTest::newRow("4.7k 50ppm typed on five, its tolerance chosen, to six: the coefficient")
+            << QStringList{"count 5", "type 4.7k 50ppm", "pick ||||" + Tolerances[8], "count 6"}
+            << QStringList{"黄色", "紫色", "黑色", "棕色", Tolerances[8], Coefficients[1]} << "4700"
+            << lines4k7 + "\n50" + Nbsp + "ppm/K";
         QTest::newRow("100 Ω ±5 % on five, the tolerance changed by hand, through three")
             << QStringList{"count 5", "type 100 5%", "pick ||||" + Tolerances[0], "count 3",
                            "count 4"}

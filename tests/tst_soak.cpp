@@ -350,7 +350,7 @@ private slots:
             std::vector<std::optional<reading::Colour>> shown;
             for (int i = 0; i < drawing->childCount(); ++i) {
                 const QString name = drawing->child(i)->text(QAccessible::Value).section(' ', 0, 0);
-                // The first list of three bands writes blue as it always has.
+                // The first band's list writes blue as it always has.
                 shown.emplace_back(name == QStringLiteral("篮色")
                                        ? std::optional(reading::Colour::Blue)
                                        : std::nullopt);
@@ -380,7 +380,15 @@ private slots:
             const std::vector<std::optional<reading::Colour>> now = colours();
             const bool all = std::none_of(now.begin(), now.end(),
                                           [](std::optional<reading::Colour> c) { return !c; });
-            if (const std::optional<reading::Resistor> bands = reading::ResistorOf(now))
+            std::optional<reading::Resistor> bands = reading::ResistorOf(now);
+            // The last band a value left completes it; what these bands cannot show of
+            // it stays the resistor's.
+            if (bands && completes && resistor) {
+                bands->tolerance = bands->tolerance ? bands->tolerance : resistor->tolerance;
+                bands->coefficient =
+                    bands->coefficient ? bands->coefficient : resistor->coefficient;
+            }
+            if (bands)
                 resistor = bands;
             else if (!completes || all)
                 resistor.reset();

@@ -209,7 +209,7 @@ DrawingGeometry Geometry(const std::vector<reading::Role> &roles, QSize deviceSi
 }
 
 // What a screen reader hears of a band: its caption with the colour chosen and its meaning,
-// "第二色环 篮色 6", or "第二色环 未选", the same as its value, and after a change of it on
+// "第一色环 篮色 6", or "第二色环 未选", the same as its value, and after a change of it on
 // the drawing the reading that change gave, as its description. Space or Return on it
 // opens its colours, as a button with a pop-up does.
 class ResistorBandAccessible : public QAccessibleInterface

@@ -51,7 +51,7 @@ public:
     struct BandRow
     {
         reading::Colour colour;
-        QString name; // "篮色" in the first list of three bands, "蓝色" elsewhere
+        QString name; // "篮色" in the first band's list, "蓝色" in the others
     };
     // A band as the window holds it.
     struct DrawnBand

@@ -277,16 +277,14 @@ bool TForm1::AllChosen() const
 {
     const std::vector<Band> bands = Bands();
     return std::none_of(bands.begin(), bands.end(),
-                        [](const Band &band) { return band.list->currentText().isEmpty(); });
+                        [](const Band &band) { return band.list->currentIndex() < 0; });
 }
 
 std::vector<reading::Colour> TForm1::ChosenColours() const
 {
-    const int count = BandCount();
     std::vector<reading::Colour> colours;
-    for (const Band &band : Bands())
-        colours.push_back(reading::ColoursOf(band.role, count)
-                              .at(static_cast<std::size_t>(band.list->currentIndex())));
+    for (const std::optional<reading::Colour> band : ChosenBands())
+        colours.push_back(band.value());
     return colours;
 }
 
@@ -567,10 +565,22 @@ void TForm1::BandChosen(const QComboBox *list)
     // stays the resistor until its last band is chosen.
     const bool allChosen = AllChosen();
     resistorIsTheBandsOf_.reset();
-    if (allChosen)
+    if (allChosen && completesTheValue && resistor_) {
+        // The value's last band completes it, and takes nothing of it away: what these
+        // bands cannot show (a coefficient with fewer than six) is still the resistor's.
+        std::optional<reading::Resistor> completed = reading::ResistorOf(ChosenBands());
+        if (completed) {
+            completed->tolerance =
+                completed->tolerance ? completed->tolerance : resistor_->tolerance;
+            completed->coefficient =
+                completed->coefficient ? completed->coefficient : resistor_->coefficient;
+        }
+        resistor_ = std::move(completed);
+    } else if (allChosen) {
         resistorIsTheBandsOf_ = BandCount();
-    if (!allChosen && !completesTheValue)
+    } else if (!completesTheValue) {
         resistor_.reset();
+    }
     EnableTurningRound();
     if (!allChosen)
         return;

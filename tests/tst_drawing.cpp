@@ -513,6 +513,39 @@ private slots:
             QVERIFY2(platform::Contrast(mark, painted.body) >= 3, qPrintable(where));
             QVERIFY2(platform::Contrast(mark, beyond) >= 3, qPrintable(where));
         }
+        // Down each side of the band, every pixel of the mark against each of its
+        // neighbours that is not the mark, the body's outline too, which the mark keeps
+        // clear of.
+        const auto isMark = [](QRgb pixel) {
+            return (pixel & 0xffffff) == 0 || (pixel & 0xffffff) == 0xffffff;
+        };
+        for (const int x : {box.left() - 1, box.right() + 1}) {
+            for (int y = 0; y < painted.image.height(); ++y) {
+                int column = x;
+                const int direction = x < box.left() ? -1 : 1;
+                while (column >= 0 && column < painted.image.width() &&
+                       !isMark(painted.image.pixel(column, y)) && std::abs(column - x) <= 4 * thick)
+                    column += direction;
+                if (column < 0 || column >= painted.image.width() ||
+                    !isMark(painted.image.pixel(column, y)))
+                    continue;
+                const QRgb mark = painted.image.pixel(column, y);
+                for (const QPoint next : {QPoint(column - 1, y), QPoint(column + 1, y),
+                                          QPoint(column, y - 1), QPoint(column, y + 1)}) {
+                    if (!painted.image.rect().contains(next))
+                        continue;
+                    const QRgb neighbour = painted.image.pixel(next);
+                    if (isMark(neighbour))
+                        continue;
+                    QVERIFY2(platform::Contrast(mark, neighbour) >= 3,
+                             qPrintable(QStringLiteral("%1 at %2, %3 beside %4")
+                                            .arg(QColor(mark).name())
+                                            .arg(column)
+                                            .arg(y)
+                                            .arg(QColor(neighbour).name())));
+                }
+            }
+        }
         // Above and below the body, over the window.
         for (const int top : {0, painted.image.height() - 1}) {
             const int step = top == 0 ? 1 : -1;

@@ -540,7 +540,8 @@ void ResistorDrawing::paintEvent(QPaintEvent *event)
     // The band under the keys: a bracket two lines thick from above the body to below it,
     // the body showing between it and the band, so that it touches no band's colour, only
     // the window above and below the body and the body between, each part in the colour
-    // that stands out on what it touches.
+    // that stands out on what it touches. It stops short of the body's dark outline, which
+    // no colour stands out on as well as on the light window and body beside it.
     if (hasFocus() && static_cast<std::size_t>(keyBand_) < geometry.bands.size()) {
         const QRect &band = geometry.bands[keyBand_];
         const int height = qRound(this->height() * ratio);
@@ -554,9 +555,11 @@ void ResistorDrawing::paintEvent(QPaintEvent *event)
         const int across = right + mark - left;
         painter.fillRect(QRect(left, 0, across, mark), onWindow);
         painter.fillRect(QRect(left, height - mark, across, mark), onWindow);
+        const int top = geometry.body.top(), bottom = geometry.body.bottom() + 1;
         for (const int x : {left, right}) {
-            painter.fillRect(QRect(x, 0, mark, height), onWindow);
-            painter.fillRect(QRect(x, geometry.body.top(), mark, geometry.body.height()), onBody);
+            painter.fillRect(QRect(x, 0, mark, top - line), onWindow);
+            painter.fillRect(QRect(x, top + 2 * line, mark, bottom - top - 4 * line), onBody);
+            painter.fillRect(QRect(x, bottom + line, mark, height - bottom - line), onWindow);
         }
     }
 }

@@ -112,18 +112,34 @@ def drive(binary, probe):
     return medians, missed
 
 
-def interactions(before, after, probe):
+def paired(measure, before, after, count, warm):
+    """Each build's launches, `count` rounds of one launch each in shuffled order (after one
+    launch each not counted, where `warm`), and the pairs of their medians, round by round."""
     # By their part, not their path: the harness is checked with one build as both.
     builds = {"before": before, "after": after}
     samples = {part: [] for part in builds}
-    for part in builds:  # once each to warm the caches, not counted
-        drive(builds[part], probe)
-    for _ in range(rounds):
+    if warm:
+        for part in builds:  # once each to warm the caches, not counted
+            measure(builds[part])
+    for _ in range(count):
         order = list(builds)
         random.shuffle(order)
         for part in order:
-            samples[part].append(drive(builds[part], probe))
+            samples[part].append(measure(builds[part]))
     pairs = list(zip((m for m, _ in samples["before"]), (m for m, _ in samples["after"])))
+    return samples, pairs
+
+
+def compared(samples, pairs, name):
+    """The median of the ratios within pairs for one interaction, and each build's misses."""
+    ratios = [theirs[name] / ours[name] for ours, theirs in pairs
+              if name in ours and name in theirs]
+    misses = [sum(missed[name] for _, missed in samples[part]) for part in ("before", "after")]
+    return ("%.3f" % statistics.median(ratios) if ratios else ""), misses
+
+
+def interactions(before, after, probe):
+    samples, pairs = paired(lambda binary: drive(binary, probe), before, after, rounds, True)
     if os.environ.get("BENCH_VERBOSE"):
         for ours, theirs in pairs:
             print("  ".join("%s %s/%s" % (name, "%.2f" % ours[name] if name in ours else "-",
@@ -139,13 +155,10 @@ def interactions(before, after, probe):
           % (rounds, os.environ.get("BENCH_REPEATS", "20")))
     print("|---|---|---|---|---|---|")
     for name, what, target in INTERACTIONS:
-        ratios = [theirs[name] / ours[name] for ours, theirs in pairs
-                  if name in ours and name in theirs]
-        misses = [sum(missed[name] for _, missed in samples[part]) for part in builds]
+        ratio, misses = compared(samples, pairs, name)
         print("| %s | %s | %s | %s | %d / %d | %s |"
-              % (what, median("before", name), median("after", name),
-                 "%.3f" % statistics.median(ratios) if ratios else "", misses[0], misses[1],
-                 target))
+              % (what, median("before", name), median("after", name), ratio, misses[0],
+                 misses[1], target))
 
 
 def count_instructions(binary, probe):
@@ -189,14 +202,8 @@ def count_instructions(binary, probe):
 
 
 def interaction_instructions(before, after, probe):
-    builds = {"before": before, "after": after}
-    samples = {part: [] for part in builds}
-    for _ in range(int(os.environ.get("BENCH_ROUNDS", "3"))):
-        order = list(builds)
-        random.shuffle(order)
-        for part in order:
-            samples[part].append(count_instructions(builds[part], probe))
-    pairs = list(zip((m for m, _ in samples["before"]), (m for m, _ in samples["after"])))
+    samples, pairs = paired(lambda binary: count_instructions(binary, probe), before, after,
+                            int(os.environ.get("BENCH_ROUNDS", "3")), False)
     if os.environ.get("BENCH_VERBOSE"):
         for ours, theirs in pairs:
             print("  ".join("%s %s/%s" % (name, "%.3f" % (ours[name] / 1e6) if name in ours
@@ -216,12 +223,10 @@ def interaction_instructions(before, after, probe):
     for name, what, _ in INTERACTIONS:
         if name == "PaintBox1-paint":
             continue
-        ratios = [theirs[name] / ours[name] for ours, theirs in pairs
-                  if name in ours and name in theirs]
-        misses = [sum(missed[name] for _, missed in samples[part]) for part in builds]
+        ratio, misses = compared(samples, pairs, name)
         print("| %s | %s | %s | %s | %d / %d |"
-              % (what, median("before", name), median("after", name),
-                 "%.3f" % statistics.median(ratios) if ratios else "", misses[0], misses[1]))
+              % (what, median("before", name), median("after", name), ratio, misses[0],
+                 misses[1]))
 
 
 def cpu_seconds(pid):

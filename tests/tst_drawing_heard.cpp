@@ -403,6 +403,33 @@ private slots:
                      qPrintable(announcements[0].announced));
 #endif
     }
+    // Before Qt 6.8, with nothing announced, the list whose change under the keys gave the
+    // reading says it as its description, until the next reading from elsewhere.
+    void readingSaidByTheList()
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QSKIP("Qt 6.8 and later announce the reading instead");
+#else
+        QVERIFY(FocusedOnFive());
+        for (const int key : {Qt::Key_1, Qt::Key_Right, Qt::Key_0, Qt::Key_Right, Qt::Key_0,
+                              Qt::Key_Right, Qt::Key_2, Qt::Key_Right, Qt::Key_Down})
+            QTest::keyClick(Form1->PaintBox1, static_cast<Qt::Key>(key));
+        QCoreApplication::processEvents();
+        QCOMPARE(Form1->ComboBox6->accessibleDescription(), QString());
+        Form1->ComboBox6->setFocus();
+        QTest::keyClick(Form1->ComboBox6, Qt::Key_Down); // brown to red, ±2 %
+        QCoreApplication::processEvents();
+        const QString said = Form1->ComboBox6->accessibleDescription();
+        QVERIFY2(said.startsWith("10" + Nbsp + "kΩ ±2" + Nbsp + "%"), qPrintable(said));
+        Form1->Edit1->setFocus();
+        Form1->Edit1->selectAll();
+        TypeText(Form1->Edit1, QStringLiteral("4k75 1%"));
+        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(Form1->ComboBox6->accessibleDescription(), QString());
+        QCOMPARE(Form1->Edit1->accessibleDescription().isEmpty(), false);
+#endif
+    }
 };
 
 QTEST_MAIN(DrawingHeardTest)

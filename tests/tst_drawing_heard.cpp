@@ -342,9 +342,16 @@ private slots:
                                        << QStringList{"黄色", "紫色", "绿色", "棕色"};
         QTest::newRow("反过来读") << "turned" << QStringList{"反向读"}
                                   << QStringList{"黄色", "紫色", "绿色", "棕色", "红色"};
+#if QT_VERSION < QT_VERSION_CHECK(6, 11, 0)
         QTest::newRow("a list stepped") << "stepped" << QStringList{"棕色"} << QStringList{};
         QTest::newRow("the last list stepped")
             << "completed" << QStringList{"棕色", "1" + Nbsp + "kΩ"} << QStringList{};
+#else
+        // From Qt 6.11 the toolkit itself tells of a list's new choice: the reading alone
+        // is announced.
+        QTest::newRow("the last list stepped")
+            << "completed" << QStringList{"1" + Nbsp + "kΩ"} << QStringList{"棕色"};
+#endif
     }
     void announcedOnce()
     {

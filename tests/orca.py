@@ -217,7 +217,10 @@ try:
     if qt >= (6, 8):
         check_heard("space", "反过来读 pressed", "120 Ω ±1")
     else:
+        # Nothing is announced; the button says the reading as its description, which
+        # Orca's "where am I" (KP_Enter) says.
         key("space")
+        check_heard("KP_Enter", "where am I on 反过来读", "反过来读", "120 Ω ±1")
     # The keys stay on the fourth band, now black ×1, and the reading is not the band's.
     check_heard("shift+Tab", "the drawing after 反过来读", "第四色环", "黑色 ×1")
     after = since(pressed)
@@ -241,6 +244,8 @@ try:
         check(len(colours) == 1, "the new colour is said once: %r" % since(start_at))
     else:
         print("note Down in a list on Qt %d.%d: %r" % (qt + (since(start_at),)), flush=True)
+        # Red, red, black, black, brown: the list says the reading as its description.
+        check_heard("KP_Enter", "where am I on the list", "220 Ω ±1")
 finally:
     for process in reversed(processes):
         process.terminate()

@@ -30,6 +30,7 @@ struct Told
     QString name;
     QString description;
     bool focused;
+    QString announced; // what an announcement says
 };
 
 std::vector<Told> told;
@@ -39,11 +40,16 @@ void Record(QAccessibleEvent *event)
     // An object being destroyed can no longer say anything of itself.
     QAccessibleInterface *interface =
         event->type() == QAccessible::ObjectDestroyed ? nullptr : event->accessibleInterface();
+    QString announced;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        announced = static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#endif
     told.push_back({event->type(), event->object(), event->child(),
                     interface ? QAccessible::uniqueId(interface) : 0,
                     interface ? interface->text(QAccessible::Name) : QString(),
                     interface ? interface->text(QAccessible::Description) : QString(),
-                    interface && interface->state().focused});
+                    interface && interface->state().focused, announced});
 }
 
 // The focus events told of the drawing's bands since `from`.
@@ -208,6 +214,13 @@ private slots:
         QCoreApplication::processEvents();
         for (const Told &focus : BandFocus())
             QCOMPARE(focus.id, after.id);
+        // The object it replaces may still be asked how it stands, the focus back on the
+        // drawing: not focused, or a screen reader would hear two bands under the keys. (The
+        // offscreen platform leaves the closed colours' window active, so after a choice
+        // there the focus is not back and the old object is not asked.)
+        QAccessibleInterface *replaced = QAccessible::accessibleInterface(before);
+        if (replaced && Form1->PaintBox1->hasFocus())
+            QVERIFY(!replaced->state().focused);
     }
 
     // Up on the first colour, or a digit the band has no colour for, changes nothing and
@@ -267,6 +280,162 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(Drawing()->child(1)->text(QAccessible::Name), QStringLiteral("第二色环 紫色 7"));
         QCOMPARE(BandFocus().size(), std::size_t(0));
+    }
+    // The row of colours the drawing is described by, kept while the keys change its
+    // bands, is brought up to date when the focus leaves it.
+    void rowIsDescribedOnLeaving()
+    {
+        QVERIFY(FocusedOnFive());
+        const QString before = Form1->PaintBox1->accessibleDescription();
+        for (const int key : {Qt::Key_1, Qt::Key_Right, Qt::Key_0, Qt::Key_Right, Qt::Key_4})
+            QTest::keyClick(Form1->PaintBox1, static_cast<Qt::Key>(key));
+        QCoreApplication::processEvents();
+        QCOMPARE(Form1->PaintBox1->accessibleDescription(), before);
+        QTest::keyClick(Form1->PaintBox1, Qt::Key_Tab);
+        QTRY_VERIFY(!Form1->PaintBox1->hasFocus());
+        QCOMPARE(Form1->PaintBox1->accessibleDescription(),
+                 QStringLiteral("棕色、黑色、黄色、未选、未选"));
+    }
+
+    // A reading that a change elsewhere gave, the keys not on the drawing, is no band's:
+    // the band whose change gave the last one no longer says it.
+    void readingFromElsewhereIsNoBands_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("the tolerance list stepped") << false;
+        QTest::newRow("a value typed") << true;
+    }
+    void readingFromElsewhereIsNoBands()
+    {
+        QFETCH(bool, typed);
+        QVERIFY(FocusedOnFive());
+        for (const int key : {Qt::Key_1, Qt::Key_Right, Qt::Key_0, Qt::Key_Right, Qt::Key_0,
+                              Qt::Key_Right, Qt::Key_2, Qt::Key_Right, Qt::Key_Down})
+            QTest::keyClick(Form1->PaintBox1, static_cast<Qt::Key>(key));
+        QTRY_VERIFY(!Drawing()->child(4)->text(QAccessible::Description).isEmpty());
+        const QString first = Form1->Label10->text();
+        if (typed) {
+            Form1->Edit1->setFocus();
+            Form1->Edit1->selectAll();
+            TypeText(Form1->Edit1, QStringLiteral("4k75 1%"));
+            QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        } else {
+            Form1->ComboBox6->setFocus();
+            QTest::keyClick(Form1->ComboBox6, Qt::Key_Down); // brown to red, ±2 %
+        }
+        QCoreApplication::processEvents();
+        QVERIFY2(Form1->Label10->text() != first, "nothing was read anew");
+        for (int band = 0; band < Drawing()->childCount(); ++band)
+            QCOMPARE(Drawing()->child(band)->text(QAccessible::Description), QString());
+    }
+
+    // With Qt 6.8 and later, the reading after a change made away from the drawing is
+    // announced once, however many lists it changed, and nothing of the lists that changed
+    // without the focus; a list under the keys says its new colour, with the reading if
+    // one follows, in one announcement too.
+    void announcedOnce_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QStringList>("unsaid");
+        QTest::newRow("a value typed") << "typed" << QStringList{"4.75" + Nbsp + "kΩ"}
+                                       << QStringList{"黄色", "紫色", "绿色", "棕色"};
+        QTest::newRow("反过来读") << "turned" << QStringList{"反向读"}
+                                  << QStringList{"黄色", "紫色", "绿色", "棕色", "红色"};
+#if QT_VERSION < QT_VERSION_CHECK(6, 11, 0)
+        QTest::newRow("a list stepped") << "stepped" << QStringList{"棕色"} << QStringList{};
+        QTest::newRow("the last list stepped")
+            << "completed" << QStringList{"棕色", "1" + Nbsp + "kΩ"} << QStringList{};
+#else
+        // From Qt 6.11 the toolkit itself tells of a list's new choice: the reading alone
+        // is announced.
+        QTest::newRow("the last list stepped")
+            << "completed" << QStringList{"1" + Nbsp + "kΩ"} << QStringList{"棕色"};
+#endif
+    }
+    void announcedOnce()
+    {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        QSKIP("Qt before 6.8 has no announcements to a screen reader");
+#else
+        QFETCH(QString, how);
+        QFETCH(QStringList, said);
+        QFETCH(QStringList, unsaid);
+        QVERIFY(ChooseBandCount(5));
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        if (how == "turned") {
+            // 4k75 1 %, all five lists chosen, to be read from the other end.
+            Form1->Edit1->setFocus();
+            TypeText(Form1->Edit1, QStringLiteral("4k75 1%"));
+            QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            QVERIFY(Form1->Button4->isEnabled());
+            Form1->Button4->setFocus();
+        } else if (how == "stepped") {
+            Form1->ComboBox2->setFocus(); // nothing chosen yet: no reading follows
+        } else if (how == "completed") {
+            // Brown, black, black, brown: the tolerance list is the last without a colour.
+            Form1->PaintBox1->setFocus();
+            for (const int key : {Qt::Key_1, Qt::Key_Right, Qt::Key_0, Qt::Key_Right, Qt::Key_0,
+                                  Qt::Key_Right, Qt::Key_1})
+                QTest::keyClick(Form1->PaintBox1, static_cast<Qt::Key>(key));
+            Form1->ComboBox6->setFocus();
+        } else {
+            Form1->Edit1->setFocus();
+        }
+        QCoreApplication::processEvents();
+        told.clear();
+        if (how == "typed") {
+            TypeText(Form1->Edit1, QStringLiteral("4k75 1%"));
+            QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        } else if (how == "turned") {
+            QTest::keyClick(Form1->Button4, Qt::Key_Space);
+        } else if (how == "stepped") {
+            QTest::keyClick(Form1->ComboBox2, Qt::Key_Down); // its first colour, brown
+        } else {
+            QTest::keyClick(Form1->ComboBox6, Qt::Key_Down); // none to brown, ±1 %
+        }
+        QCoreApplication::processEvents();
+        std::vector<Told> announcements;
+        for (const Told &event : told)
+            if (event.type == QAccessible::Announcement)
+                announcements.push_back(event);
+        QCOMPARE(announcements.size(), std::size_t(1));
+        for (const QString &text : said)
+            QVERIFY2(announcements[0].announced.contains(text),
+                     qPrintable(announcements[0].announced));
+        for (const QString &text : unsaid)
+            QVERIFY2(!announcements[0].announced.contains(text),
+                     qPrintable(announcements[0].announced));
+#endif
+    }
+    // Before Qt 6.8, with nothing announced, the list whose change under the keys gave the
+    // reading says it as its description, until the next reading from elsewhere.
+    void readingSaidByTheList()
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QSKIP("Qt 6.8 and later announce the reading instead");
+#else
+        QVERIFY(FocusedOnFive());
+        for (const int key : {Qt::Key_1, Qt::Key_Right, Qt::Key_0, Qt::Key_Right, Qt::Key_0,
+                              Qt::Key_Right, Qt::Key_2, Qt::Key_Right, Qt::Key_Down})
+            QTest::keyClick(Form1->PaintBox1, static_cast<Qt::Key>(key));
+        QCoreApplication::processEvents();
+        QCOMPARE(Form1->ComboBox6->accessibleDescription(), QString());
+        Form1->ComboBox6->setFocus();
+        QTest::keyClick(Form1->ComboBox6, Qt::Key_Down); // brown to red, ±2 %
+        QCoreApplication::processEvents();
+        const QString said = Form1->ComboBox6->accessibleDescription();
+        QVERIFY2(said.startsWith("10" + Nbsp + "kΩ ±2" + Nbsp + "%"), qPrintable(said));
+        Form1->Edit1->setFocus();
+        Form1->Edit1->selectAll();
+        TypeText(Form1->Edit1, QStringLiteral("4k75 1%"));
+        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(Form1->ComboBox6->accessibleDescription(), QString());
+        QCOMPARE(Form1->Edit1->accessibleDescription().isEmpty(), false);
+#endif
     }
 };
 

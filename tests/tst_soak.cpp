@@ -449,9 +449,14 @@ private slots:
                 const reading::Turning turning = reading::TurnedRound(before);
                 QVERIFY2(Form1->Button4->isEnabled() == turning.bands.has_value(),
                          qPrintable(where));
-                QVERIFY2(Form1->Button4->accessibleDescription() ==
-                             QString::fromStdString(turning.whyNot),
-                         qPrintable(where));
+                // Off, it says why; on, nothing, or before Qt 6.8, pressed last, the reading
+                // its press gave.
+                const QString described = Form1->Button4->accessibleDescription();
+                const bool itsReading = QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && turning.bands &&
+                                        !Form1->Label10->text().isEmpty() &&
+                                        described.startsWith(Form1->Label10->text());
+                QVERIFY2(described == QString::fromStdString(turning.whyNot) || itsReading,
+                         qPrintable(where + ": " + described));
                 QTest::mouseClick(Form1->Button4, Qt::LeftButton);
                 if (turning.bands) {
                     ++turned;

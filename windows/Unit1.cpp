@@ -676,6 +676,17 @@ void TForm1::ShowReading(const reading::BandReading &reading)
     PaintBox1->SetReading(said);
     if (!PaintBox1->hasFocus())
         platform::Announce(Edit1, said);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Orca 43 says a control's description on "where am I", so the reading can be heard
+    // without leaving the control whose change gave it. A disabled 反过来读 keeps saying
+    // why it is off.
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && ((focused == Button4 && Button4->isEnabled()) ||
+                    (focused != Edit1 && qobject_cast<QComboBox *>(focused)))) {
+        focused->setAccessibleDescription(said);
+        readingSaidBy_ = focused;
+    }
+#endif
 }
 
 void TForm1::ClearReading()
@@ -703,6 +714,12 @@ void TForm1::ClearWhatTheReadingSaid()
     DescribeResult(Edit1, {});
     Edit1->setPlaceholderText({});
     PaintBox1->SetReading({});
+    if (readingSaidBy_) {
+        readingSaidBy_->setAccessibleDescription({});
+        if (readingSaidBy_ == Button4)
+            EnableTurningRound();
+        readingSaidBy_ = nullptr;
+    }
     if (Label10) {
         Label10->clear();
         Label10->setAccessibleDescription({});

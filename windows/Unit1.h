@@ -19,6 +19,8 @@
 #include "ui_Unit1MoreBandsChart.h"
 #include "ui_Unit1MoreBandsResult.h"
 
+#include <QPointer>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -119,6 +121,9 @@ private:
     // where not, its tooltip and description say why.
     void EnableTurningRound();
     QString turningRoundTip_;
+    // Where Qt cannot announce (before 6.8), the list or 反过来读 under the keys whose
+    // change gave the reading says it as its description, until the next reading.
+    QPointer<QWidget> readingSaidBy_;
 
     // What each count's handler does, step by step: the count's lists and captions in
     // their places; with more bands than three the chart's swatches, the tolerance and

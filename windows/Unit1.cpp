@@ -681,8 +681,8 @@ void TForm1::ShowReading(const reading::BandReading &reading)
     // without leaving the control whose change gave it. A disabled 反过来读 keeps saying
     // why it is off.
     QWidget *focused = QApplication::focusWidget();
-    if (focused && ((focused == Button4 && Button4->isEnabled()) ||
-                    (focused != Edit1 && qobject_cast<QComboBox *>(focused)))) {
+    if (focused &&
+        ((focused == Button4 && Button4->isEnabled()) || qobject_cast<QComboBox *>(focused))) {
         focused->setAccessibleDescription(said);
         readingSaidBy_ = focused;
     }
